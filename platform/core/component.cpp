@@ -23,8 +23,8 @@ bool component::is_active_and_enabled() const {
 
 bool component::is_destroying() const { return destroy_requested_ || object_->is_destroying(); }
 
-void component::schedule_invoke(invoke_key key, std::function<void()> fn, float delay) {
-    world().schedule_call(*this, key, std::move(fn), delay);
+void component::schedule_invoke(invoke_key key, member_call call, float delay) {
+    world().schedule_call(*this, key, call, delay);
 }
 void component::cancel_invoke() { world().cancel_calls(*this, nullptr); }
 void component::cancel_invoke_key(const invoke_key& key) { world().cancel_calls(*this, &key); }

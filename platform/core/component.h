@@ -6,11 +6,11 @@
 // Several pending calls of one member are allowed; `cancel_invoke()` drops them all,
 // including calls already due this frame that have not yet run. Delayed calls still fire
 // while the component is disabled or its object is switched off; they are dropped when it
-// is destroyed.
+// is destroyed. A call scheduled while due calls are running waits for the next frame, even
+// with a delay of 0.
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -36,7 +36,8 @@ struct invoke_key {
         static_assert(sizeof(m) <= 16, "member pointer too large for invoke_key");
         invoke_key k;
         std::memcpy(k.bytes.data(), &m, sizeof(m));
-        k.type = typeid(T).hash_code();
+        static const std::size_t type_hash = typeid(T).hash_code();
+        k.type = type_hash;
         return k;
     }
 };
@@ -63,8 +64,7 @@ public:
     /// Calls `method` on this component after `delay` seconds of scaled time.
     template <class T>
     void invoke(void (T::*method)(), float delay) {
-        T* self = static_cast<T*>(this);
-        schedule_invoke(invoke_key::of(method), [self, method] { (self->*method)(); }, delay);
+        schedule_invoke(invoke_key::of(method), &call_member<T>, delay);
     }
     /// Drops every pending delayed call of this component.
     void cancel_invoke();
@@ -103,7 +103,15 @@ public:
 private:
     friend class object;
     friend class world;
-    void schedule_invoke(invoke_key key, std::function<void()> fn, float delay);
+    using member_call = void (*)(component&, const invoke_key&);
+    /// Calls the member named by `key` (made by invoke_key::of<T>) on `c`.
+    template <class T>
+    static void call_member(component& c, const invoke_key& key) {
+        void (T::*m)();
+        std::memcpy(&m, key.bytes.data(), sizeof(m));
+        (static_cast<T&>(c).*m)();
+    }
+    void schedule_invoke(invoke_key key, member_call call, float delay);
     void cancel_invoke_key(const invoke_key& key);
     bool is_invoking_key(const invoke_key& key) const;
 
@@ -114,6 +122,7 @@ private:
     bool destroy_requested_ = false;
     bool enable_called_ = false;  // on_enable ran and on_disable has not yet
     std::size_t slot_ = 0;        // index in the world's update list
+    std::size_t pending_calls_ = 0;  // delayed calls not yet run, dropped or cancelled
 };
 
 }  // namespace engine

@@ -33,7 +33,9 @@ vec3 euler_angles(quat q) {
     float sx = std::clamp(-r12, -1.0f, 1.0f);
     float x = std::asin(sx);
     float y, z;
-    if (std::abs(sx) < 0.9999f) {
+    // Only at the pole itself are yaw and roll one axis; just short of it atan2 still resolves
+    // both from the small cos(x) terms.
+    if (std::abs(sx) < 1.0f - 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);  // r02, r22
         z = std::atan2(m[0][1], m[1][1]);  // r10, r11
     } else {
@@ -55,9 +57,9 @@ quat look_rotation(vec3 forward, vec3 up) {
     if (f == vec3{0}) return quat_identity;
     vec3 r = glm::cross(normalized(up), f);
     if (glm::length(r) < kEpsilon) {
-        // Looking straight along `up`: keep a stable right vector.
-        r = glm::cross(vec3{0, 0, 1}, f);
-        if (glm::length(r) < kEpsilon) r = glm::cross(vec3{1, 0, 0}, f);
+        // Looking straight along `up`: keep world +X (else +Z) as the right vector.
+        r = vec3_right - f * glm::dot(vec3_right, f);
+        if (glm::length(r) < kEpsilon) r = vec3_forward - f * glm::dot(vec3_forward, f);
     }
     r = glm::normalize(r);
     vec3 u = glm::cross(f, r);
@@ -169,7 +171,14 @@ std::string format_padded(float v, int int_digits, int decimals) {
     return buf;
 }
 std::string format_vec3(vec3 v) {
-    return "(" + format_fixed(v.x, 2) + ", " + format_fixed(v.y, 2) + ", " + format_fixed(v.z, 2) + ")";
+    std::string s = "(";
+    s += format_fixed(v.x, 2);
+    s += ", ";
+    s += format_fixed(v.y, 2);
+    s += ", ";
+    s += format_fixed(v.z, 2);
+    s += ")";
+    return s;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 // Euler angles apply Z, then X, then Y. Every helper is safe on zero or degenerate input:
 // it returns zero or the identity, never NaN.
 
-#define GLM_FORCE_DEFAULT_ALIGNED_GENTYPES 0
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -18,6 +17,8 @@ using vec3 = glm::vec3;
 using vec4 = glm::vec4;
 using quat = glm::quat;
 using mat4 = glm::mat4;
+// Every translation unit must see the same packed layout (no alignment switch may change it).
+static_assert(sizeof(vec3) == 3 * sizeof(float) && sizeof(quat) == 4 * sizeof(float));
 
 inline constexpr vec3 vec3_up{0, 1, 0};
 inline constexpr vec3 vec3_forward{0, 0, 1};
@@ -32,7 +33,8 @@ vec3 euler_angles(quat q);
 /// Rotation of `degrees` around `axis` (a zero axis gives the identity).
 quat angle_axis(float degrees, vec3 axis);
 /// Rotation that turns +Z to `forward` with +Y as close to `up` as possible.
-/// A zero `forward` gives the identity; `forward` parallel to `up` picks a stable right vector.
+/// A zero `forward` gives the identity; `forward` parallel to `up` keeps world +X as the right
+/// vector (the limit of looking almost straight up or down from a level forward).
 quat look_rotation(vec3 forward, vec3 up = vec3_up);
 /// Shortest rotation taking direction `from` to direction `to`.
 quat from_to_rotation(vec3 from, vec3 to);

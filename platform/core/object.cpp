@@ -17,20 +17,37 @@ void object::set_active(bool on) {
 }
 
 void object::refresh_active(bool parent_active) {
+    // Flags of the whole subtree first, then the hooks, parents first. A hook may switch an
+    // object again; an object whose flag no longer matches has had its hooks from that call.
+    std::vector<handle<object>> changed;
+    mark_active(parent_active, changed);
+    if (changed.empty()) return;
+    const bool now = active_in_hierarchy_;
+    for (auto& h : changed)
+        if (object* o = h.get(); o && o->active_in_hierarchy_ == now) world_.object_activation_changed(*o, now);
+}
+
+void object::mark_active(bool parent_active, std::vector<handle<object>>& changed) {
     bool now = parent_active && active_self_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
-    world_.object_activation_changed(*this, now);
-    // Copy: hooks may reparent children.
-    auto kids = children_;
-    for (object* c : kids)
-        if (c->parent_ == this) c->refresh_active(active_in_hierarchy_);
+    changed.emplace_back(this);
+    for (object* c : children_) c->mark_active(now, changed);
 }
 
 void object::set_parent(object* new_parent, bool keep_world) {
     if (new_parent == parent_) return;
     if (new_parent && (new_parent == this || new_parent->is_child_of(*this))) {
         logf("set_parent refused: '", name_, "' cannot go under itself or its own child");
+        return;
+    }
+    auto dying = [](const object* o) {
+        for (; o; o = o->parent_)
+            if (o->dying_) return true;
+        return false;
+    };
+    if (dying(this) || dying(new_parent)) {
+        logf("set_parent refused: '", name_, "' or its new parent is being destroyed");
         return;
     }
     vec3 p = transform_.position();
@@ -110,12 +127,6 @@ void object::destroy(float delay) { world_.destroy(*this, delay); }
 
 void object::destroy_children() {
     for (object* c : children_) world_.destroy(*c);
-}
-
-bool object::is_destroying() const {
-    for (const object* o = this; o; o = o->parent_)
-        if (o->destroy_requested_) return true;
-    return false;
 }
 
 }  // namespace engine

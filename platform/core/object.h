@@ -38,6 +38,8 @@ public:
     bool active_in_hierarchy() const { return active_in_hierarchy_; }
     /// Switching on runs awake (first time) and on_enable of every component that becomes active,
     /// parents first, before this returns; switching off runs on_disable and stops their routines.
+    /// The whole subtree's active_in_hierarchy changes before the first hook runs, so a parent's
+    /// on_enable already sees its children active (and on_disable sees them inactive).
     void set_active(bool on);
 
     engine::transform& transform() { return transform_; }
@@ -47,7 +49,8 @@ public:
     // Hierarchy.
     object* parent() const { return parent_; }
     /// Moves this object under `new_parent` (nullptr: to the root). With `keep_world` the world pose
-    /// is kept. Refused with a log line when `new_parent` is this object or one of its children.
+    /// is kept. Refused with a log line when `new_parent` is this object or one of its children,
+    /// and while this object or `new_parent` is inside its own destruction hooks.
     void set_parent(object* new_parent, bool keep_world = true);
     object& root();
     std::size_t child_count() const { return children_.size(); }
@@ -126,7 +129,11 @@ public:
     /// Destroys every child (not this object) at the end of the frame.
     void destroy_children();
     /// True from the destroy call (on this object or a parent) until the object is gone.
-    bool is_destroying() const;
+    bool is_destroying() const {
+        for (const object* o = this; o; o = o->parent_)
+            if (o->destroy_requested_) return true;
+        return false;
+    }
 
     /// Visits self then descendants depth first; `fn` returns true to stop. Objects being destroyed
     /// are skipped; inactive ones too unless `include_inactive`.
@@ -145,6 +152,7 @@ private:
     friend class transform;
     void attach(std::unique_ptr<component> c);
     void refresh_active(bool parent_active);
+    void mark_active(bool parent_active, std::vector<handle<object>>& changed);
 
     engine::world& world_;
     std::string name_;
@@ -153,6 +161,8 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool destroy_requested_ = false;
+    bool dying_ = false;  // its on_disable / on_destroy pass has begun
+    bool delayed_destroy_ = false;  // a delayed destroy of it was queued
     bool kept_ = false;
     std::size_t slot_ = 0;  // index in the world's object list
     engine::transform transform_{*this};

@@ -2,6 +2,9 @@
 // Routines: C++20 coroutines that the engine resumes. A routine is started by a component
 // (its owner), runs its first segment at once, and is resumed when its wait is over.
 // It stops when the owner's object is switched off or destroyed, or when stopped by hand.
+// Once the owner is marked for destruction it is not resumed again. A routine that stops
+// itself (or switches its owner off) runs on to its next co_await and ends there; its locals
+// are destroyed then, as with every stopped routine.
 //
 //   engine::routine Door::Open() {
 //       co_await engine::wait_seconds{1.0f};

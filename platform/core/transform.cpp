@@ -1,5 +1,7 @@
 #include "platform/core/transform.h"
 
+#include <cmath>
+
 #include "platform/core/object.h"
 
 namespace engine {
@@ -17,7 +19,15 @@ mat4 transform::local_to_world() const {
     if (object* p = owner_.parent()) return p->transform().local_to_world() * m;
     return m;
 }
-mat4 transform::world_to_local() const { return glm::inverse(local_to_world()); }
+mat4 transform::world_to_local() const {
+    // Built from the parts rather than by inverting the matrix: a zero scale (an object shrunk
+    // away) inverts to zero on that axis instead of filling the pose with NaN.
+    auto inv = [](float s) { return std::abs(s) < 1e-30f ? 0.0f : 1.0f / s; };
+    mat4 m = glm::scale(mat4(1.0f), vec3{inv(local_scale_.x), inv(local_scale_.y), inv(local_scale_.z)}) *
+             glm::mat4_cast(glm::conjugate(local_rotation_)) * glm::translate(mat4(1.0f), -local_position_);
+    if (object* p = owner_.parent()) return m * p->transform().world_to_local();
+    return m;
+}
 
 vec3 transform::transform_point(vec3 local) const { return vec3(local_to_world() * vec4(local, 1.0f)); }
 vec3 transform::inverse_transform_point(vec3 world) const { return vec3(world_to_local() * vec4(world, 1.0f)); }

@@ -41,6 +41,7 @@ public:
     void set_forward(vec3 dir) { set_rotation(look_rotation(dir)); }
 
     mat4 local_to_world() const;
+    /// Inverse of local_to_world; an axis scaled to zero maps to zero (never NaN).
     mat4 world_to_local() const;
     vec3 transform_point(vec3 local) const;
     vec3 inverse_transform_point(vec3 world) const;

@@ -6,7 +6,18 @@
 namespace engine {
 namespace {
 const std::string kEmpty;
-}
+// Frame times are floats summed in doubles: 50 frames of 0.02f fall 2e-8 s short of 1 s.
+constexpr double kDueSlack = 1e-6;
+
+// Counts a nesting level for as long as it lives (exception safe).
+struct count_scope {
+    int& n;
+    explicit count_scope(int& c) : n(c) { ++n; }
+    ~count_scope() { --n; }
+    count_scope(const count_scope&) = delete;
+    count_scope& operator=(const count_scope&) = delete;
+};
+}  // namespace
 
 const std::string& scene_load::scene_name() const { return state_ ? state_->name : kEmpty; }
 
@@ -14,11 +25,13 @@ world::world(std::uint64_t seed) : random_(seed) {}
 
 world::~world() {
     tearing_down_ = true;
-    // Coroutine frames first (they may hold handles), then objects, with no hooks.
-    for (auto& [id, slot] : routines_)
+    // Coroutine frames first (they may hold handles), then objects, with no hooks. The map is
+    // emptied before any frame dies, so a local's destructor that stops a routine finds none.
+    auto routines = std::exchange(routines_, {});
+    for (auto& [id, slot] : routines)
         if (slot.coro) slot.coro.destroy();
-    routines_.clear();
     calls_.clear();
+    incoming_calls_.clear();
     kept_roots_.clear();
     scene_roots_.clear();
     components_.clear();
@@ -80,27 +93,28 @@ object* world::instantiate(std::string_view template_name, vec3 position, quat r
         logf("instantiate: no template named '", template_name, "'");
         return nullptr;
     }
-    ++building_;
-    object& root = create_object(std::string(template_name) + "(Clone)", parent);
-    root.transform().set_position(position);
-    root.transform().set_rotation(rotation);
     auto build = it->second;  // the builder may register templates
-    build(root);
-    if (--building_ == 0) flush_creation();
-    return &root;
+    object* root = nullptr;
+    {
+        count_scope building(building_);
+        root = &create_object(std::string(template_name) + "(Clone)", parent);
+        root->transform().set_position(position);
+        root->transform().set_rotation(rotation);
+        build(*root);
+    }
+    if (building_ == 0) flush_creation();
+    return root;
 }
 
 void world::destroy(object& o, float delay) {
     if (o.destroy_requested_) return;
+    if (!std::isfinite(delay)) logf("destroy: delay is not a number on '", o.name(), "'; destroying now");
     if (delay > 0 && std::isfinite(delay)) {
         auto call = std::make_shared<timed_call>();
-        call->due = time_.time_ + delay;
-        call->seq = next_seq_++;
-        call->owner_ptr = nullptr;
         call->destroy_target = handle<object>(o);
         call->is_destroy = true;
-        calls_.push_back(std::move(call));
-        std::push_heap(calls_.begin(), calls_.end(), call_order{});
+        o.delayed_destroy_ = true;
+        push_call(time_.time_ + delay, std::move(call));
         return;
     }
     request_destroy(o);
@@ -160,21 +174,19 @@ std::vector<object*> world::find_all_with_tag(std::string_view tag) const {
     return out;
 }
 
-std::size_t world::object_count() const {
-    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](auto& p) { return p != nullptr; }));
-}
-
 // ---------------------------------------------------------------- lifecycle
 
 void world::register_component(component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
+    unstarted_.emplace_back(c);
     if (building_ > 0) {
         added_while_building_.emplace_back(c);
         return;
     }
     object& o = c.object();
     if (!o.active_in_hierarchy_ || o.is_destroying()) return;
+    count_scope busy(busy_);
     c.awakened_ = true;
     c.awake();
     if (c.enabled_ && !c.enable_called_ && o.active_in_hierarchy_ && !c.is_destroying()) {
@@ -184,6 +196,7 @@ void world::register_component(component& c) {
 }
 
 void world::flush_creation() {
+    count_scope busy(busy_);
     auto added = std::exchange(added_while_building_, {});
     for (auto& h : added) {
         component* c = h.get();
@@ -205,7 +218,7 @@ void world::wake(object& o) {
     for (auto& c : o.components_) list.emplace_back(c.get());
     for (auto& h : list) {
         component* c = h.get();
-        if (!c || c->destroy_requested_ || o.destroy_requested_ || !o.active_in_hierarchy_) continue;
+        if (!c || c->is_destroying() || !o.active_in_hierarchy_) continue;
         if (!c->awakened_) {
             if (building_ > 0) continue;  // the end of the build wakes it
             c->awakened_ = true;
@@ -220,6 +233,7 @@ void world::wake(object& o) {
 
 void world::object_activation_changed(object& o, bool now_active) {
     if (tearing_down_) return;
+    count_scope busy(busy_);
     if (now_active) {
         wake(o);
         return;
@@ -229,6 +243,7 @@ void world::object_activation_changed(object& o, bool now_active) {
     for (auto& h : list) {
         component* c = h.get();
         if (!c) continue;
+        if (o.active_in_hierarchy_) break;  // a hook switched it back on
         stop_routines_of(*c);
         if (c->enable_called_) {
             c->enable_called_ = false;
@@ -239,7 +254,8 @@ void world::object_activation_changed(object& o, bool now_active) {
 
 void world::component_enabled_changed(component& c) {
     object& o = c.object();
-    if (!c.awakened_ || !o.active_in_hierarchy_) return;
+    if (!c.awakened_ || !o.active_in_hierarchy_ || tearing_down_) return;
+    count_scope busy(busy_);
     if (c.enabled_ && !c.enable_called_ && !c.is_destroying()) {
         c.enable_called_ = true;
         c.on_enable();
@@ -250,10 +266,12 @@ void world::component_enabled_changed(component& c) {
 }
 
 void world::set_application_focus(bool focused) {
+    count_scope busy(busy_);
     each_live_component([&](component& c) { c.on_application_focus(focused); });
 }
 
 void world::set_application_pause(bool paused) {
+    count_scope busy(busy_);
     each_live_component([&](component& c) { c.on_application_pause(paused); });
 }
 
@@ -262,54 +280,88 @@ void world::each_live_component(Fn&& fn) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->object_->active_in_hierarchy_ || c->is_destroying()) continue;
+        if (!c || !c->started_ || !c->enabled_ || !c->object_->active_in_hierarchy_ || c->destroy_requested_ ||
+            c->object_->is_destroying())
+            continue;
         fn(*c);
     }
 }
 
+template <class Fn>
+void world::for_each_system(Fn&& fn) {
+    // A system may remove itself or another one while the list runs.
+    for (auto* s : std::vector<frame_system*>(systems_))
+        if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) fn(*s);
+}
+
 // ---------------------------------------------------------------- delayed calls
 
-void world::schedule_call(component& c, invoke_key key, std::function<void()> fn, float delay) {
-    if (c.is_destroying()) return;
-    auto call = std::make_shared<timed_call>();
-    call->due = time_.time_ + (std::isfinite(delay) ? std::max(0.0f, delay) : 0.0f);
+void world::schedule_call(component& c, invoke_key key, void (*fn)(component&, const invoke_key&), float delay) {
+    if (c.is_destroying() || tearing_down_) return;
     if (!std::isfinite(delay)) logf("invoke: delay is not a number on '", c.object().name(), "'; running next frame");
-    call->seq = next_seq_++;
+    auto call = std::make_shared<timed_call>();
     call->owner_ptr = &c;
     call->owner = handle<component>(c);
     call->key = key;
-    call->fn = std::move(fn);
-    calls_.push_back(std::move(call));
+    call->call = fn;
+    ++c.pending_calls_;
+    push_call(time_.time_ + (std::isfinite(delay) ? std::max(0.0f, delay) : 0.0f), std::move(call));
+}
+
+void world::push_call(double due, std::shared_ptr<timed_call> call) {
+    queued_call q{due, next_seq_++, std::move(call)};
+    if (running_calls_) {
+        incoming_calls_.push_back(std::move(q));
+        return;
+    }
+    calls_.push_back(std::move(q));
     std::push_heap(calls_.begin(), calls_.end(), call_order{});
 }
 
 void world::cancel_calls(const component& c, const invoke_key* key) {
-    for (auto& call : calls_)
-        if (!call->cancelled && call->owner_ptr == &c && (!key || call->key == *key)) {
-            call->cancelled = true;
-            ++cancelled_calls_;
+    if (c.pending_calls_ == 0) return;
+    auto& owner = const_cast<component&>(c);
+    for (auto* list : {&calls_, &incoming_calls_})
+        for (auto& q : *list) {
+            timed_call& call = *q.call;
+            if (!call.cancelled && !call.is_destroy && call.owner_ptr == &c && (!key || call.key == *key)) {
+                call.cancelled = true;
+                ++cancelled_calls_;
+                --owner.pending_calls_;
+            }
         }
+    drop_cancelled_calls();
+}
+
+void world::drop_cancelled_calls() {
+    // Cancelled calls wait in the heap until they fall due; sweep them once they are most of it.
+    if (cancelled_calls_ < 64 || cancelled_calls_ * 2 < calls_.size() + incoming_calls_.size()) return;
+    auto cancelled = [](const queued_call& q) { return q.call->cancelled; };
+    std::erase_if(calls_, cancelled);
+    std::make_heap(calls_.begin(), calls_.end(), call_order{});
+    std::erase_if(incoming_calls_, cancelled);
+    cancelled_calls_ = 0;
 }
 
 bool world::has_calls(const component& c, const invoke_key* key) const {
-    for (auto& call : calls_)
-        if (!call->cancelled && call->owner_ptr == &c && call->owner && (!key || call->key == *key)) return true;
+    if (c.pending_calls_ == 0) return false;
+    if (!key) return true;
+    for (auto* list : {&calls_, &incoming_calls_})
+        for (auto& q : *list) {
+            const timed_call& call = *q.call;
+            if (!call.cancelled && !call.is_destroy && call.owner_ptr == &c && call.key == *key) return true;
+        }
     return false;
 }
 
 void world::run_due_calls() {
-    const std::uint64_t seq_limit = next_seq_;  // calls scheduled from here on wait for the next frame
-    std::vector<std::shared_ptr<timed_call>> later;
-    while (!calls_.empty() && calls_.front()->due <= time_.time_) {
+    running_calls_ = true;
+    while (!calls_.empty() && calls_.front().due <= time_.time_ + kDueSlack) {
         std::pop_heap(calls_.begin(), calls_.end(), call_order{});
-        auto call = std::move(calls_.back());
+        auto call = std::move(calls_.back().call);
         calls_.pop_back();
         if (call->cancelled) {
             --cancelled_calls_;
-            continue;
-        }
-        if (call->seq >= seq_limit) {
-            later.push_back(std::move(call));
             continue;
         }
         if (call->is_destroy) {
@@ -317,47 +369,61 @@ void world::run_due_calls() {
             continue;
         }
         component* owner = call->owner.get();
-        if (!owner || owner->is_destroying()) continue;
-        call->fn();
+        if (!owner) continue;
+        --owner->pending_calls_;
+        if (owner->is_destroying()) continue;
+        call->call(*owner, call->key);
     }
-    for (auto& c : later) {
-        calls_.push_back(std::move(c));
+    running_calls_ = false;
+    for (auto& q : incoming_calls_) {
+        calls_.push_back(std::move(q));
         std::push_heap(calls_.begin(), calls_.end(), call_order{});
     }
+    incoming_calls_.clear();
 }
 
 // ---------------------------------------------------------------- routines
 
 routine_handle world::start_routine(component& owner, routine r) {
+    if (tearing_down_) return {};
     if (!owner.object().active_in_hierarchy_ || owner.is_destroying()) {
         logf("start_routine refused: '", owner.object().name(), "' is switched off or being destroyed");
         return {};
     }
     auto coro = r.release();
     if (!coro) return {};
+    count_scope busy(busy_);
     std::uint64_t id = next_routine_++;
-    auto& slot = routines_[id];
-    slot.coro = coro;
-    slot.owner = handle<component>(owner);
-    slot.owner_ptr = &owner;
-    resume(id, slot);
+    auto [it, inserted] = routines_.emplace(id, routine_slot{});
+    it->second.coro = coro;
+    it->second.owner = handle<component>(owner);
+    it->second.owner_ptr = &owner;
+    resume(it);
     return routine_handle{id};
 }
 
-void world::resume(std::uint64_t id, routine_slot& slot) {
+void world::resume(std::map<std::uint64_t, routine_slot>::iterator it) {
+    // A running slot is never erased (stopping it only sets `stop`), so `it` stays valid.
+    routine_slot& slot = it->second;
     slot.running = true;
     slot.coro.promise().wait = {};
     slot.coro.resume();
     slot.running = false;
     if (slot.coro.done() || slot.stop) {
-        slot.coro.destroy();
-        routines_.erase(id);
+        end_routine(it);
         return;
     }
     const routine_wait& w = slot.coro.promise().wait;
     slot.since_frame = time_.frame_count_;
     if (w.kind == wait_kind::seconds) slot.due = time_.time_ + (std::isfinite(w.value) ? w.value : 0.0);
     if (w.kind == wait_kind::seconds_unscaled) slot.due = time_.unscaled_time_ + (std::isfinite(w.value) ? w.value : 0.0);
+}
+
+void world::end_routine(std::map<std::uint64_t, routine_slot>::iterator it) {
+    // Out of the map before the frame dies: its locals' destructors may stop routines too.
+    auto coro = it->second.coro;
+    routines_.erase(it);
+    if (coro) coro.destroy();
 }
 
 void world::stop_routine(std::uint64_t id) {
@@ -367,23 +433,13 @@ void world::stop_routine(std::uint64_t id) {
         it->second.stop = true;
         return;
     }
-    it->second.coro.destroy();
-    routines_.erase(it);
+    end_routine(it);
 }
 
 void world::stop_routines_of(const component& c) {
     std::vector<std::uint64_t> ids;
     for (auto& [id, slot] : routines_)
         if (slot.owner_ptr == &c) ids.push_back(id);
-    for (auto id : ids) stop_routine(id);
-}
-
-void world::stop_routines_of_subtree(const object& o) {
-    std::vector<std::uint64_t> ids;
-    for (auto& [id, slot] : routines_) {
-        const object& owner = slot.owner_ptr->object();
-        if (&owner == &o || owner.is_child_of(o)) ids.push_back(id);
-    }
     for (auto id : ids) stop_routine(id);
 }
 
@@ -395,28 +451,51 @@ void world::run_routines(bool end_pass) {
         auto it = routines_.find(id);
         if (it == routines_.end()) continue;
         routine_slot& slot = it->second;
-        if (slot.running || !slot.owner) continue;
+        component* owner = slot.owner.get();
+        // An owner marked for destruction gets no more resumes; the flush stops the routine.
+        if (slot.running || !owner || owner->is_destroying()) continue;
         const routine_wait& w = slot.coro.promise().wait;
         bool due = false;
         if (end_pass) {
             due = w.kind == wait_kind::end_of_frame;
         } else {
             switch (w.kind) {
-                case wait_kind::seconds: due = time_.time_ >= slot.due; break;
-                case wait_kind::seconds_unscaled: due = time_.unscaled_time_ >= slot.due; break;
+                case wait_kind::seconds: due = time_.time_ + kDueSlack >= slot.due; break;
+                case wait_kind::seconds_unscaled: due = time_.unscaled_time_ + kDueSlack >= slot.due; break;
                 case wait_kind::frame: due = time_.frame_count_ > slot.since_frame; break;
-                case wait_kind::until: due = time_.frame_count_ > slot.since_frame && (!w.until || w.until()); break;
+                case wait_kind::until:
+                    if (time_.frame_count_ > slot.since_frame && w.until) {
+                        // The predicate may stop this routine: mark it running so the slot stays.
+                        slot.running = true;
+                        due = w.until();
+                        slot.running = false;
+                        if (slot.stop) {
+                            end_routine(it);
+                            continue;
+                        }
+                    } else {
+                        due = time_.frame_count_ > slot.since_frame;
+                    }
+                    break;
                 case wait_kind::none: due = true; break;  // a bare co_await of nothing: next pass
                 case wait_kind::end_of_frame: break;
             }
         }
-        if (due) resume(id, slot);
+        if (due) resume(it);
     }
 }
 
 // ---------------------------------------------------------------- destruction
 
+void world::forget_component(component& c) {
+    stop_routines_of(c);
+    cancel_calls(c, nullptr);
+    components_[c.slot_] = nullptr;
+    ++component_holes_;
+}
+
 void world::flush_destroyed() {
+    count_scope busy(busy_);
     while (!pending_destroy_.empty() || !pending_component_destroy_.empty()) {
         auto comps = std::exchange(pending_component_destroy_, {});
         for (auto& h : comps) {
@@ -428,8 +507,7 @@ void world::flush_destroyed() {
                 c->on_disable();
             }
             if (c->awakened_) c->on_destroy();
-            stop_routines_of(*c);
-            components_[c->slot_] = nullptr;
+            forget_component(*c);
             auto& v = c->object_->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
         }
@@ -437,33 +515,48 @@ void world::flush_destroyed() {
         for (auto& h : objs)
             if (object* o = h.get()) destroy_now(*o);
     }
+    if (std::exchange(sweep_destroy_calls_, false)) {
+        for (auto* list : {&calls_, &incoming_calls_})
+            for (auto& q : *list)
+                if (q.call->is_destroy && !q.call->cancelled && !q.call->destroy_target) {
+                    q.call->cancelled = true;
+                    ++cancelled_calls_;
+                }
+        drop_cancelled_calls();
+    }
     // Compact the lists once they are mostly holes.
-    std::size_t live = std::count_if(components_.begin(), components_.end(), [](auto* c) { return c != nullptr; });
-    if (components_.size() > 64 && live * 2 < components_.size()) {
+    if (components_.size() > 64 && component_holes_ * 2 > components_.size()) {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        component_holes_ = 0;
     }
-    std::size_t live_objects = object_count();
-    if (objects_.size() > 64 && live_objects * 2 < objects_.size()) {
+    if (objects_.size() > 64 && object_holes_ * 2 > objects_.size()) {
         std::erase(objects_, nullptr);
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        object_holes_ = 0;
     }
 }
 
 void world::destroy_now(object& o) {
-    // Collect the subtree, parents first.
-    std::vector<object*> tree;
-    o.destroy_requested_ = true;
-    std::vector<object*> stack{&o};
-    while (!stack.empty()) {
-        object* cur = stack.back();
-        stack.pop_back();
-        cur->destroy_requested_ = true;
-        tree.push_back(cur);
-        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
-    }
+    count_scope busy(busy_);
+    // The subtree, parents first. Hooks may add children and components; index loops see them.
+    auto subtree = [&o] {
+        std::vector<object*> tree;
+        std::vector<object*> stack{&o};
+        while (!stack.empty()) {
+            object* cur = stack.back();
+            stack.pop_back();
+            cur->destroy_requested_ = true;
+            cur->dying_ = true;
+            tree.push_back(cur);
+            for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+        }
+        return tree;
+    };
+    std::vector<object*> tree = subtree();
     for (object* cur : tree)
-        for (auto& c : cur->components_) {
+        for (std::size_t i = 0; i < cur->components_.size(); ++i) {
+            component* c = cur->components_[i].get();
             stop_routines_of(*c);
             if (c->enable_called_) {
                 c->enable_called_ = false;
@@ -471,25 +564,19 @@ void world::destroy_now(object& o) {
             }
         }
     for (object* cur : tree)
-        for (auto& c : cur->components_)
+        for (std::size_t i = 0; i < cur->components_.size(); ++i) {
+            component* c = cur->components_[i].get();
             if (c->awakened_) c->on_destroy();
-    // Hooks above may have added components or children; take them along.
-    tree.clear();
-    stack.assign({&o});
-    while (!stack.empty()) {
-        object* cur = stack.back();
-        stack.pop_back();
-        tree.push_back(cur);
-        for (object* c : cur->children_) stack.push_back(c);
-    }
+        }
+    // Take along whatever the hooks created under the subtree.
+    tree = subtree();
     detach(o);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         object* cur = *it;
-        for (auto& c : cur->components_) {
-            stop_routines_of(*c);
-            components_[c->slot_] = nullptr;
-        }
+        for (std::size_t i = 0; i < cur->components_.size(); ++i) forget_component(*cur->components_[i]);
+        if (cur->delayed_destroy_) sweep_destroy_calls_ = true;
         objects_[cur->slot_].reset();
+        ++object_holes_;
     }
 }
 
@@ -511,7 +598,7 @@ bool world::load_scene(std::string_view name) {
         logf("load_scene refused: no scene named '", name, "'");
         return false;
     }
-    if (!in_frame_) return load_scene_now(name);
+    if (busy_ == 0 && building_ == 0) return load_scene_now(name);
     pending_sync_scene_ = std::string(name);
     return true;
 }
@@ -536,10 +623,11 @@ bool world::load_scene_now(std::string_view name) {
         logf("load_scene refused: no scene named '", name, "'");
         return false;
     }
-    if (in_frame_) {
+    if (busy_ > 0 || building_ > 0) {
         pending_sync_scene_ = std::string(name);
         return true;
     }
+    count_scope busy(busy_);
     unload_scene();
     build_scene(std::string(name));
     return true;
@@ -564,20 +652,31 @@ void world::switch_scene_if_due() {
 }
 
 void world::unload_scene() {
-    auto roots = scene_roots_;
-    for (object* r : roots) r->destroy_requested_ = true;
-    for (object* r : roots) destroy_now(*r);
-    flush_destroyed();
-    for (auto* s : std::vector<frame_system*>(systems_)) s->scene_unloaded(*this);
+    // Hooks of the dying scene may create new roots (an effect spawned in on_destroy); they go
+    // too. A scene that keeps spawning while it unloads is cut off after a few rounds.
+    for (int round = 0; !scene_roots_.empty(); ++round) {
+        if (round == 8) {
+            logf("unload: objects keep appearing while the scene unloads; ", scene_roots_.size(), " left in place");
+            break;
+        }
+        std::vector<handle<object>> roots(scene_roots_.begin(), scene_roots_.end());
+        for (auto& r : roots) r->destroy_requested_ = true;
+        for (auto& r : roots)
+            if (object* o = r.get()) destroy_now(*o);
+        flush_destroyed();
+    }
+    for_each_system([&](frame_system& s) { s.scene_unloaded(*this); });
 }
 
 void world::build_scene(const std::string& name) {
     active_scene_ = name;
     logf("scene loaded: ", name);
     auto build = scenes_.at(name);
-    ++building_;
-    build(*this);
-    if (--building_ == 0) flush_creation();
+    {
+        count_scope building(building_);
+        build(*this);
+    }
+    if (building_ == 0) flush_creation();
 }
 
 // ---------------------------------------------------------------- systems and the frame
@@ -588,15 +687,24 @@ void world::add_system(frame_system& sys) {
 
 void world::remove_system(frame_system& sys) { std::erase(systems_, &sys); }
 
+
 void world::run_starts() {
-    const std::size_t n = components_.size();
+    // Components that cannot start yet (disabled, switched off) stay on the list; components
+    // created by a start wait for the next frame.
+    const std::size_t n = unstarted_.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        component* c = components_[i];
-        if (!c || c->started_ || !c->awakened_ || !c->enabled_ || !c->object_->active_in_hierarchy_ || c->is_destroying())
+        component* c = unstarted_[i].get();
+        if (!c || c->started_ || c->is_destroying()) continue;
+        if (c->awakened_ && c->enabled_ && c->object_->active_in_hierarchy_) {
+            c->started_ = true;
+            c->start();
             continue;
-        c->started_ = true;
-        c->start();
+        }
+        unstarted_[kept++] = unstarted_[i];
     }
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void world::run_fixed_steps() {
@@ -605,14 +713,14 @@ void world::run_fixed_steps() {
         time_.fixed_accumulator_ -= time_state::fixed_step;
         time_.in_fixed_step_ = true;
         each_live_component([](component& c) { c.fixed_update(); });
-        for (auto* s : std::vector<frame_system*>(systems_)) s->fixed_step(*this);
+        for_each_system([&](frame_system& s) { s.fixed_step(*this); });
         time_.in_fixed_step_ = false;
     }
 }
 
 void world::step(float unscaled_dt) {
     if (!std::isfinite(unscaled_dt) || unscaled_dt < 0) unscaled_dt = 0;
-    in_frame_ = true;
+    count_scope busy(busy_);
     ++time_.frame_count_;
     time_.unscaled_delta_ = unscaled_dt;
     time_.unscaled_time_ += unscaled_dt;
@@ -621,20 +729,22 @@ void world::step(float unscaled_dt) {
 
     run_starts();
     run_fixed_steps();
-    for (auto* s : std::vector<frame_system*>(systems_)) s->input_phase(*this);
+    for_each_system([&](frame_system& s) { s.input_phase(*this); });
     each_live_component([](component& c) { c.update(); });
     run_due_calls();
     run_routines(false);
     each_live_component([](component& c) { c.late_update(); });
     run_routines(true);
     flush_destroyed();
-    in_frame_ = false;
     switch_scene_if_due();
-    for (auto* s : std::vector<frame_system*>(systems_)) s->end_frame(*this);
+    for_each_system([&](frame_system& s) { s.end_frame(*this); });
 }
 
 void world::run_for(float seconds, float dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0) || !std::isfinite(dt) || !std::isfinite(seconds)) {
+        logf("run_for refused: ", seconds, " s in frames of ", dt, " s");
+        return;
+    }
     double target = time_.unscaled_time_ + seconds - 1e-6;
     while (time_.unscaled_time_ < target) step(dt);
 }

@@ -18,6 +18,9 @@
 // Only started, enabled components on active objects that are not being destroyed get the
 // per-frame hooks. An object marked for destruction gets no further hooks but on_disable and
 // on_destroy. Kept (cross-load) objects come first in every hierarchy-order lookup.
+// Components created during a frame's start pass get their start in the next frame.
+// Timed things (delayed calls, wait_seconds) fall due when their clock is within 1e-6 s of the
+// due time, so a 1 s wait at 50 frames a second ends on frame 50 despite float frame times.
 
 #include <cstdint>
 #include <functional>
@@ -83,7 +86,8 @@ public:
 
     /// Runs one frame of `unscaled_dt` real seconds (see the order above).
     void step(float unscaled_dt);
-    /// Steps frames of `dt` until `seconds` of unscaled time have passed.
+    /// Steps frames of `dt` until `seconds` of unscaled time have passed. A non-finite
+    /// `seconds` or a `dt` that is not a positive number logs a line and steps nothing.
     void run_for(float seconds, float dt = 1.0f / 30.0f);
 
     time_state& time() { return time_; }
@@ -100,6 +104,8 @@ public:
     /// An unknown name logs a line and gives nullptr.
     object* instantiate(std::string_view template_name, vec3 position, quat rotation, object* parent = nullptr);
     object* instantiate(std::string_view template_name, object* parent = nullptr);
+    /// Destroys `o` and its children at the end of the frame, or once `delay` seconds of scaled
+    /// time have passed. A delay that is not a number logs a line and counts as 0.
     void destroy(object& o, float delay = 0);
     /// Removes one component at the end of the frame.
     void destroy(component& c);
@@ -151,6 +157,9 @@ public:
     /// Replaces the scene at the end of the next frame; `is_done` is true from then on.
     scene_load load_scene_async(std::string_view name);
     /// Builds a scene right now, with no frame running (the first scene of a run; tests).
+    /// Called from a hook, a routine or a builder (anything the world is running), it cannot
+    /// tear the caller's own object down under it: the switch waits for the end of the current
+    /// frame, or of the next frame when no frame is running.
     bool load_scene_now(std::string_view name);
 
     // Application events, forwarded to every active component.
@@ -175,27 +184,34 @@ public:
 
     /// True while a scene or template builder runs (creation hooks wait until it returns).
     bool building() const { return building_ > 0; }
-    std::size_t object_count() const;
-    std::size_t pending_invoke_count() const { return calls_.size() - cancelled_calls_; }
+    std::size_t object_count() const { return objects_.size() - object_holes_; }
+    /// Delayed calls (and delayed destroys) not yet run, dropped or cancelled.
+    std::size_t pending_invoke_count() const { return calls_.size() + incoming_calls_.size() - cancelled_calls_; }
+    /// Routines started and not yet finished or stopped.
+    std::size_t routine_count() const { return routines_.size(); }
 
 private:
     friend class component;
     friend class object;
 
     struct timed_call {
-        double due;
-        std::uint64_t seq;
-        const component* owner_ptr;
+        const component* owner_ptr = nullptr;
         handle<component> owner;
         invoke_key key;
-        std::function<void()> fn;
+        void (*call)(component&, const invoke_key&) = nullptr;
         handle<object> destroy_target;  // a delayed destroy when set
         bool is_destroy = false;
         bool cancelled = false;
     };
+    // Heap entries carry their ordering keys so that sifting never chases the pointer.
+    struct queued_call {
+        double due;
+        std::uint64_t seq;
+        std::shared_ptr<timed_call> call;
+    };
     struct call_order {
-        bool operator()(const std::shared_ptr<timed_call>& a, const std::shared_ptr<timed_call>& b) const {
-            return a->due != b->due ? a->due > b->due : a->seq > b->seq;
+        bool operator()(const queued_call& a, const queued_call& b) const {
+            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
         }
     };
     struct routine_slot {
@@ -214,13 +230,15 @@ private:
     void wake(object& o);
     void component_enabled_changed(component& c);
     void object_activation_changed(object& o, bool now_active);
-    void schedule_call(component& c, invoke_key key, std::function<void()> fn, float delay);
+    void schedule_call(component& c, invoke_key key, void (*call)(component&, const invoke_key&), float delay);
+    void push_call(double due, std::shared_ptr<timed_call> call);
+    void drop_cancelled_calls();
     void cancel_calls(const component& c, const invoke_key* key);
     bool has_calls(const component& c, const invoke_key* key) const;
     routine_handle start_routine(component& owner, routine r);
     void stop_routine(std::uint64_t id);
     void stop_routines_of(const component& c);
-    void stop_routines_of_subtree(const object& o);
+    void end_routine(std::map<std::uint64_t, routine_slot>::iterator it);
     void detach(object& o);
     std::vector<object*>& roots_of(const object& o);
     void request_destroy(object& o);
@@ -230,27 +248,37 @@ private:
     void run_fixed_steps();
     void run_due_calls();
     void run_routines(bool end_of_frame);
-    void resume(std::uint64_t id, routine_slot& slot);
+    void resume(std::map<std::uint64_t, routine_slot>::iterator it);
     void flush_destroyed();
     void destroy_now(object& o);
+    void forget_component(component& c);
     void switch_scene_if_due();
     void unload_scene();
     void build_scene(const std::string& name);
     void flush_creation();
     template <class Fn>
     void each_live_component(Fn&& fn);
+    template <class Fn>
+    void for_each_system(Fn&& fn);
 
     time_state time_;
     engine::random random_;
     std::vector<std::unique_ptr<object>> objects_;  // owning, creation order; holes until compacted
     std::vector<object*> kept_roots_, scene_roots_;
     std::vector<component*> components_;  // update order; holes until compacted
+    std::vector<handle<component>> unstarted_;  // creation order
+    std::size_t component_holes_ = 0, object_holes_ = 0;  // null entries in the two lists
     std::vector<handle<object>> pending_destroy_;
     std::vector<handle<component>> pending_component_destroy_;
     std::vector<handle<component>> added_while_building_;
 
-    std::vector<std::shared_ptr<timed_call>> calls_;  // a heap ordered by call_order
-    std::size_t cancelled_calls_ = 0;
+    std::vector<queued_call> calls_;  // a heap ordered by call_order
+    // Calls scheduled while due calls run: they wait for the next frame, out of the heap so
+    // that this frame's run cannot pick them up, yet cancel and is-pending still see them.
+    std::vector<queued_call> incoming_calls_;
+    bool running_calls_ = false;
+    bool sweep_destroy_calls_ = false;  // an object with a queued delayed destroy died otherwise
+    std::size_t cancelled_calls_ = 0;  // cancelled entries still held in calls_ or incoming_calls_
     std::uint64_t next_seq_ = 1;
     std::map<std::uint64_t, routine_slot> routines_;
     std::uint64_t next_routine_ = 1;
@@ -264,7 +292,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<frame_system*> systems_;
     int building_ = 0;
-    bool in_frame_ = false;
+    int busy_ = 0;  // > 0 while a frame, a hook, a routine or a builder runs
     bool tearing_down_ = false;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the device the game runs on, and the few things it asks of it: the local clock,
 // opening a link, quitting. On desktop the touch flag is a setting (--touch) and the system
-// language comes from the environment's locale (LC_ALL, LC_MESSAGES, LANG) unless overridden.
+// language comes from the environment's locale (LC_ALL, LC_MESSAGES, LANG: the first one set
+// and not empty) unless overridden (--lang).
 
 #include <chrono>
 #include <optional>
@@ -19,6 +20,7 @@ struct local_time {
 
 class device {
 public:
+    /// A desktop device, headless, with the language read from the environment.
     device();
 
     // Platform facts behind the game's touch-device test.
@@ -34,20 +36,26 @@ public:
     /// English name of the system language ("English", "Russian", "Ukrainian", "Belarusian",
     /// "Turkish", "German", ...; "Unknown" when it cannot be told).
     const std::string& system_language() const { return language_; }
-    /// Sets the language from an ISO 639-1 code ("ru", "tr", "en", "uk", ...). False for an unknown code.
+    /// Sets the language from an ISO 639-1 code ("ru", "tr", "en", "uk", ...; any case; a locale
+    /// such as "pt_BR" also works). False, and the language unchanged, for an unknown code.
     bool set_language_code(std::string_view code);
-    /// Maps an ISO code or a locale string ("ru_RU.UTF-8") to the English language name; "Unknown" when unknown.
+    /// Maps an ISO code or a locale string ("ru_RU.UTF-8", "sr@latin", "pt-BR") to the English
+    /// language name; "C", "POSIX" and "" are English; "Unknown" when unknown.
     static std::string language_name_for(std::string_view code_or_locale);
+    /// The locale that names the language: LC_ALL, else LC_MESSAGES, else LANG ("" when none is set).
+    static std::string locale_from_environment();
 
-    /// The local date and time; fixed while a fake time is set (tests).
+    /// The local date and time (localtime_r); fixed while a fake time is set (tests).
     local_time now() const;
     void set_fake_now(std::optional<local_time> t) { fake_now_ = t; }
 
-    /// Opens `url` in the system browser through SDL, only for http:// and https:// addresses
-    /// (anything else, or a headless run, logs a line and gives false). Never goes through a shell.
+    /// Opens `url` in the system browser with SDL_OpenURL, only for is_web_link addresses; never
+    /// through a shell. A headless device logs "open_url: <url>" instead and gives false; a refused
+    /// address logs a line without the address and gives false.
     bool open_url(std::string_view url);
-    /// Turns off the real opener: open_url only logs (headless runs, tests).
+    /// Headless (the default): open_url only logs. The windowed frame loop turns it off.
     void set_headless(bool on) { headless_ = on; }
+    bool headless() const { return headless_; }
     /// Asks the frame loop to end after this frame.
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -63,7 +71,8 @@ private:
     std::optional<local_time> fake_now_;
 };
 
-/// True for "http://..." and "https://..." addresses without control characters or spaces.
+/// True for "http://..." and "https://..." addresses (scheme in any case) with a host, at most
+/// 8 KiB long, without spaces, control characters or the characters <>"\`{}|^.
 bool is_web_link(std::string_view url);
 
 }  // namespace engine

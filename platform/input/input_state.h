@@ -41,9 +41,11 @@ enum class cursor_lock { none, locked, confined };
 
 class input_state {
 public:
-    /// Starts a new frame: clears this frame's downs and ups, ends finished touches, zeroes deltas.
+    /// Starts a new frame: clears this frame's downs and ups, removes touches that ended, turns the
+    /// others `stationary`, and zeroes the mouse and touch deltas. Held keys stay held.
     void begin_frame();
 
+    /// A press of a key already held (key repeat) is not a new "down"; a release of a key not held is ignored.
     void key_down(key_code k);
     void key_up(key_code k);
     bool get_key(key_code k) const { return held_.count(k) > 0; }
@@ -54,6 +56,7 @@ public:
     bool get_key_up(int code) const { return get_key_up(static_cast<key_code>(code)); }
 
     /// Buttons 0 (left), 1 (right), 2 (middle). Mouse buttons also show as key codes mouse0..mouse2.
+    /// Other button numbers are ignored (and read false).
     void mouse_button_down(int b);
     void mouse_button_up(int b);
     bool get_mouse_button(int b) const;
@@ -66,8 +69,12 @@ public:
     vec2 mouse_delta() const { return mouse_delta_; }
     void add_mouse_delta(vec2 d) { mouse_delta_ += d; }
 
+    /// A finger lands: phase `began` for this frame (a finger already down starts over).
     void touch_down(int finger, vec2 p);
+    /// Phase `moved` (a touch that began this frame stays `began`); the delta adds up.
+    /// Unknown or ended fingers are ignored.
     void touch_move(int finger, vec2 p);
+    /// Phase `ended`: the touch is listed for the rest of this frame and gone at the next begin_frame.
     void touch_up(int finger, vec2 p);
     const std::vector<touch>& touches() const { return touches_; }
     int touch_count() const { return static_cast<int>(touches_.size()); }
@@ -82,6 +89,8 @@ public:
     static input_state& of(world& w);
 
 private:
+    touch* find_touch(int finger);
+
     std::set<key_code> held_, down_, up_;
     vec2 mouse_{0}, mouse_delta_{0};
     std::vector<touch> touches_;

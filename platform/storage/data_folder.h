@@ -1,6 +1,7 @@
 #pragma once
-// The game's data folder and safe file writes inside it.
+// The game's data folder and safe file reads and writes inside it.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,19 +9,28 @@
 
 namespace engine {
 
-/// `override_dir` when given, else $XDG_DATA_HOME/<game>, else $HOME/.local/share/<game>.
-/// The folder is created if missing; an empty path (and a log line) when that fails.
+/// `override_dir` when given, else $XDG_DATA_HOME/<game> (ignored unless absolute), else
+/// $HOME/.local/share/<game>. The folder is created if missing; an empty path and a log line
+/// when that fails or `game` is not a plain folder name.
 std::filesystem::path data_folder(std::string_view game, const std::filesystem::path& override_dir = {});
 
-/// Writes `text` to `path` atomically (temporary file, fsync, rename). Parent folders are created.
-/// Errors are logged and give false; the old file is then left as it was.
-bool write_text_file_atomic(const std::filesystem::path& path, std::string_view text);
+/// Writes `text` to `path` durably and atomically: a temporary file in the same folder is written
+/// and fsynced, renamed over `path`, and the folder is fsynced. Parent folders are created.
+/// On failure the temporary file is removed, the old file is left as it was, and false is returned;
+/// the reason is logged, or stored in `*error` instead when `error` is given.
+bool write_text_file_atomic(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
 
-/// The whole file, or nullopt (no log line) when it cannot be read. Files over `max_bytes` are refused with a log line.
-std::optional<std::string> read_text_file(const std::filesystem::path& path, std::size_t max_bytes = 16 << 20);
+/// Removes the temporary files of write_text_file_atomic(path) left by a process that was killed
+/// while writing (one that is still running keeps its own). Failures are ignored.
+void remove_stale_temporaries(const std::filesystem::path& path);
 
-/// Joins a relative name under `base`, refusing (nullopt, log line) absolute names and any ".." step,
-/// so data from outside cannot point a write elsewhere.
+/// The whole file, or nullopt (no log line) when it cannot be read or is not a regular file. A file over `max_bytes`
+/// gives nullopt and a log line. When `error` is given nothing is logged and the reason is stored there.
+std::optional<std::string> read_text_file(const std::filesystem::path& path, std::size_t max_bytes = 16 << 20,
+                                          std::string* error = nullptr);
+
+/// Joins a relative name under `base`, refusing (nullopt, log line) empty and absolute names, NUL
+/// bytes and any ".." step, so data from outside cannot point a write elsewhere.
 std::optional<std::filesystem::path> path_inside(const std::filesystem::path& base, std::string_view relative);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Text resources by name (the game's content ships them, e.g. "leaderboard"), attached to a world.
+// Parse JSON resources with engine::json::parse (json_records.h), naming the resource.
 
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@ public:
     void add_text(std::string name, std::string text);
     /// The text, or nullopt when no resource has that name.
     std::optional<std::string> text(std::string_view name) const;
+    bool has_text(std::string_view name) const;
 
     /// The world's resources; an empty set is attached on first use.
     static resources& of(world& w);

@@ -1,0 +1,15 @@
+#pragma once
+// The headless frame loop: fixed 1/30 s frames, as fast as the machine allows, so that two runs
+// with the same seed and input are identical. Each frame: input_state::begin_frame, then
+// world::step. Before each frame it stops on the limits, on `quit`, or on Ctrl-C (interrupt.h).
+
+#include "app/frame_loop.h"
+#include "platform/core/world.h"
+
+namespace app {
+
+inline constexpr float headless_frame_time = 1.0f / 30.0f;
+
+loop_end run_headless(engine::world& w, const run_limits& limits, const quit_check& quit);
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include "app/script_runner.h"
+
+#include <algorithm>
+
+#include "platform/input/input_state.h"
+#include "platform/ui/button.h"
+
+namespace app {
+
+namespace {
+// Frame times add up in floats; an event due "at 0.5" must not slip a frame on rounding.
+constexpr double due_tolerance = 1e-6;
+}  // namespace
+
+void script_runner::input_phase(engine::world& w) {
+    const double now = w.time().unscaled_time_precise();
+    while (next_ < script_.events.size() && script_.events[next_].time <= now + due_tolerance) {
+        const script_event& e = script_.events[next_++];
+        engine::logf("script:", e.line, ": ", e.text);
+        apply(w, e);
+    }
+}
+
+void script_runner::apply(engine::world& w, const script_event& e) {
+    auto& in = engine::input_state::of(w);
+    // Window pixels (origin top-left) to input pixels (origin bottom-left, y up).
+    const engine::vec2 p{e.position.x, in.screen_size().y - e.position.y};
+    switch (e.action) {
+        case script_action::key_down: in.key_down(e.key); break;
+        case script_action::key_up: in.key_up(e.key); break;
+        case script_action::mouse_move:
+            in.add_mouse_delta(p - in.mouse_position());
+            in.set_mouse_position(p);
+            break;
+        case script_action::mouse_down: in.mouse_button_down(e.number); break;
+        case script_action::mouse_up: in.mouse_button_up(e.number); break;
+        case script_action::touch_down: in.touch_down(e.number, p); break;
+        case script_action::touch_move: in.touch_move(e.number, p); break;
+        case script_action::touch_up: {
+            if (e.has_position) {
+                in.touch_up(e.number, p);
+                break;
+            }
+            const auto& touches = in.touches();
+            auto it = std::find_if(touches.begin(), touches.end(), [&](const engine::touch& t) { return t.finger_id == e.number; });
+            if (it != touches.end()) in.touch_up(e.number, it->position);
+            break;
+        }
+        case script_action::click: engine::ui::click_by_name(w, e.name); break;
+        case script_action::quit: quit_ = true; break;
+    }
+}
+
+script_runner& script_runner::attach(engine::world& w, script s) {
+    if (auto* old = w.service<script_runner>()) w.remove_system(*old);
+    auto& runner = w.emplace_service<script_runner>(std::move(s));
+    w.add_system(runner);
+    return runner;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The game's sounds, synthesised in memory at start-up from oscillators, seeded noise and
+// envelopes: the same clips on every run, in well under a second.
+//
+// Clips by name: the foley ("steps", "steps_2", "steps_3", "jump", "land", "shot", "crunch",
+// "glass_break", "punch", "damage", "drop", "click", "clock", "gong", "teleport", "transform"),
+// the signals and jingles ("wrong_shot", "alert", "success", "checkpoint", "win", "fail", "fail_2",
+// "coin", "countdown", "pip", "trigger_enter", "doll_song", "red_light", "meme_1".."meme_4") and
+// the loops ("music", "dance_music", "action", and "clock", which also repeats cleanly).
+// Loops are stereo; every other clip is mono, starts and ends at exactly 0 and peaks below 1.
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+
+namespace content {
+
+class sound_bank {
+public:
+    /// Synthesises every clip.
+    sound_bank();
+    /// The process's bank, synthesised on the first call.
+    static const sound_bank& shared();
+
+    /// The clip named `name`; an unknown name logs a line and gives nullptr.
+    engine::audio_clip_ptr find(std::string_view name) const;
+    bool has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+    /// True for the clips made to repeat without a seam (set the source's loop to use it).
+    bool loops(std::string_view name) const { return loops_.find(name) != loops_.end(); }
+    /// Every clip name, sorted.
+    std::vector<std::string> names() const;
+    /// Wall-clock seconds the synthesis took.
+    double synthesis_seconds() const { return seconds_; }
+
+private:
+    std::map<std::string, engine::audio_clip_ptr, std::less<>> clips_;
+    std::set<std::string, std::less<>> loops_;
+    double seconds_ = 0;
+};
+
+}  // namespace content

@@ -1,0 +1,46 @@
+#include "platform/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+audio_clip::audio_clip(std::string name, int channels, std::vector<float> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {
+    if (channels < 1) {
+        logf("audio clip '", name_, "': ", channels, " channels; taken as mono");
+        channels = 1;
+    }
+    if (channels > 2) {
+        logf("audio clip '", name_, "': ", channels, " channels; keeping the first two");
+        const std::size_t in_frames = samples_.size() / static_cast<std::size_t>(channels);
+        std::vector<float> stereo(in_frames * 2);
+        for (std::size_t f = 0; f < in_frames; ++f) {
+            stereo[2 * f] = samples_[f * channels];
+            stereo[2 * f + 1] = samples_[f * channels + 1];
+        }
+        samples_ = std::move(stereo);
+        channels = 2;
+    }
+    channels_ = channels;
+    if (const std::size_t extra = samples_.size() % static_cast<std::size_t>(channels_); extra != 0) {
+        logf("audio clip '", name_, "': dropping ", extra, " samples of a partial frame");
+        samples_.resize(samples_.size() - extra);
+    }
+    std::size_t bad = 0, loud = 0;
+    for (float& s : samples_) {
+        if (!std::isfinite(s)) {
+            s = 0;
+            ++bad;
+        } else if (s < -1.0f || s > 1.0f) {
+            s = std::clamp(s, -1.0f, 1.0f);
+            ++loud;
+        }
+    }
+    if (bad) logf("audio clip '", name_, "': ", bad, " non-finite samples silenced");
+    if (loud) logf("audio clip '", name_, "': ", loud, " samples outside [-1, 1] clamped");
+}
+
+}  // namespace engine

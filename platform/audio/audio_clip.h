@@ -1,0 +1,45 @@
+#pragma once
+// A sound's samples: mono or stereo float PCM at 44.1 kHz, immutable once made, shared by every
+// source that plays it (sources hold an audio_clip_ptr).
+//
+// Bad data is fixed at construction with one log line: a channel count other than 1 or 2 (0 or
+// less is taken as mono, extra channels beyond two are dropped), a trailing partial frame (dropped),
+// non-finite samples (silenced) and samples outside [-1, 1] (clamped).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+inline constexpr int audio_sample_rate = 44100;
+
+class audio_clip;
+using audio_clip_ptr = std::shared_ptr<const audio_clip>;
+
+class audio_clip {
+public:
+    /// `samples` are interleaved when `channels` is 2.
+    audio_clip(std::string name, int channels, std::vector<float> samples);
+
+    static audio_clip_ptr make(std::string name, int channels, std::vector<float> samples) {
+        return std::make_shared<const audio_clip>(std::move(name), channels, std::move(samples));
+    }
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    /// Length in seconds at normal pitch.
+    float length() const { return static_cast<float>(frames()) / audio_sample_rate; }
+    bool empty() const { return samples_.empty(); }
+    /// Interleaved samples, frames() * channels() of them, each in [-1, 1].
+    const std::vector<float>& samples() const { return samples_; }
+
+private:
+    std::string name_;
+    int channels_ = 1;
+    std::vector<float> samples_;
+};
+
+}  // namespace engine

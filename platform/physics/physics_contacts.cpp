@@ -1,0 +1,269 @@
+// Contacts after each step: trigger overlaps tested on the query shapes, collisions read from
+// the solver's manifolds, then the enter/stay/exit events per collider pair.
+
+#include <algorithm>
+
+#include "platform/physics/contact_listener.h"
+#include "platform/physics/physics_internal.h"
+
+namespace engine {
+using namespace physics_detail;
+
+object& collision::other_object() const { return other->object(); }
+
+namespace physics_detail {
+
+namespace {
+
+// A manifold point this close counts as touching (Bullet keeps points a little apart too).
+constexpr btScalar kTouchSlop = 0.005;
+
+struct candidates : btBroadphaseAabbCallback {
+    std::vector<collider_rec*> found;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj && obj->getUserIndex() == tag_collider)
+            found.push_back(static_cast<collider_rec*>(obj->getUserPointer()));
+        return true;
+    }
+};
+
+struct overlap_result : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
+        return 0;
+    }
+};
+
+bool same_body(const collider_rec& a, const collider_rec& b) {
+    if (a.owner || b.owner) return a.owner == b.owner;
+    return &a.comp->object() == &b.comp->object();
+}
+
+pair_key key_of(const collider_rec& a, const collider_rec& b) {
+    return a.serial < b.serial ? pair_key{a.serial, b.serial} : pair_key{b.serial, a.serial};
+}
+
+/// The collider of a simulation object that a manifold point belongs to.
+collider_rec* collider_at(const btCollisionObject* obj, int index, const btVector3& where) {
+    if (obj->getUserIndex() == tag_collider) return static_cast<collider_rec*>(obj->getUserPointer());
+    if (obj->getUserIndex() != tag_body) return nullptr;
+    auto& children = static_cast<body_rec*>(obj->getUserPointer())->children;
+    if (children.empty()) return nullptr;
+    if (children.size() == 1) return children[0];
+    if (index >= 0 && index < static_cast<int>(children.size()) && !children[index]->shape.concave)
+        return children[index];
+    // A triangle surface inside a compound overwrites the child index with its triangle's:
+    // take the child whose box is nearest the point.
+    collider_rec* best = children[0];
+    btScalar best_d = BT_LARGE_FLOAT;
+    for (collider_rec* c : children) {
+        btVector3 lo, hi;
+        c->query.getCollisionShape()->getAabb(c->query.getWorldTransform(), lo, hi);
+        btVector3 d = where;
+        d.setMax(lo);
+        d.setMin(hi);
+        btScalar dist = (d - where).length2();
+        if (dist < best_d) best = c, best_d = dist;
+    }
+    return best;
+}
+
+vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocity : vec3{0}; }
+
+/// One event to raise, with what it needs kept by value or handle.
+struct event {
+    enum phase_t { enter, stay, exit } phase;
+    pair_key key;
+    pair_state pair;
+    std::vector<contact_point> points;  // from a's side
+    vec3 velocity_a{0}, velocity_b{0};
+};
+
+void deliver(state& s, const event& e, bool side_a) {
+    collider* self = (side_a ? e.pair.a : e.pair.b).get();
+    collider* other = (side_a ? e.pair.b : e.pair.a).get();
+    if (!self || !other) return;
+    rigid_body* self_body = (side_a ? e.pair.body_a : e.pair.body_b).get();
+
+    std::vector<handle<component>> listeners;
+    auto gather = [&](object& o) {
+        for (auto& c : o.components())
+            if (dynamic_cast<contact_listener*>(c.get())) listeners.emplace_back(c.get());
+    };
+    gather(self->object());
+    if (self_body && &self_body->object() != &self->object()) gather(self_body->object());
+    if (listeners.empty()) return;
+
+    collision info;
+    if (e.pair.kind == contact_kind::collision) {
+        info.self = self;
+        info.other = other;
+        info.other_body = (side_a ? e.pair.body_b : e.pair.body_a).get();
+        if (e.phase != event::exit) {
+            info.relative_velocity = side_a ? e.velocity_a - e.velocity_b : e.velocity_b - e.velocity_a;
+            info.contacts = e.points;
+            if (!side_a)
+                for (auto& p : info.contacts) p.normal = -p.normal;
+        }
+    }
+    for (auto& h : listeners) {
+        component* c = h.get();
+        if (!c || !c->is_active_and_enabled()) continue;
+        // A callback may have ended the pair (exit raised) or switched a side off.
+        if (e.phase != event::exit && !s.pairs.count(e.key)) return;
+        self = (side_a ? e.pair.a : e.pair.b).get();
+        other = (side_a ? e.pair.b : e.pair.a).get();
+        if (!self || !other) return;
+        auto* l = dynamic_cast<contact_listener*>(c);
+        if (e.pair.kind == contact_kind::trigger) {
+            if (e.phase == event::enter)
+                l->on_trigger_enter(*other);
+            else if (e.phase == event::stay)
+                l->on_trigger_stay(*other);
+            else
+                l->on_trigger_exit(*other);
+        } else {
+            if (e.phase == event::enter)
+                l->on_collision_enter(info);
+            else if (e.phase == event::stay)
+                l->on_collision_stay(info);
+            else
+                l->on_collision_exit(info);
+        }
+    }
+}
+
+void raise(state& s, const event& e) {
+    if (e.phase == event::exit) {
+        if (e.pair.heard_a) deliver(s, e, true);
+        if (e.pair.heard_b) deliver(s, e, false);
+        return;
+    }
+    for (bool side_a : {true, false}) {
+        auto it = s.pairs.find(e.key);
+        if (it == s.pairs.end()) return;
+        if (e.phase == event::enter) (side_a ? it->second.heard_a : it->second.heard_b) = true;
+        deliver(s, e, side_a);
+    }
+}
+
+}  // namespace
+
+std::map<pair_key, touch> state::gather_touches() {
+    std::map<pair_key, touch> now;
+    auto note = [&](contact_kind kind, collider_rec& x, collider_rec& y) -> touch& {
+        pair_key key = key_of(x, y);
+        touch& t = now[key];
+        t.kind = kind;
+        t.a = x.serial < y.serial ? &x : &y;
+        t.b = x.serial < y.serial ? &y : &x;
+        t.velocity_a = velocity_of(*t.a);
+        t.velocity_b = velocity_of(*t.b);
+        return t;
+    };
+
+    // Triggers: every trigger against whatever its box meets, on the shapes as they stand.
+    for (auto& [serial, owned] : colliders) {
+        collider_rec& t = *owned;
+        if (!t.trigger || !t.in_query) continue;
+        btVector3 lo, hi;
+        t.query.getCollisionShape()->getAabb(t.query.getWorldTransform(), lo, hi);
+        candidates found;
+        query_broadphase.aabbTest(lo, hi, found);
+        for (collider_rec* c : found.found) {
+            if (c == &t || !c->in_query) continue;
+            if (c->trigger && c->serial < t.serial) continue;  // tested from c's side
+            if (same_body(t, *c)) continue;
+            if (!t.owner && !t.moved && !c->owner && !c->moved) continue;
+            overlap_result hit;
+            queries.contactPairTest(&t.query, &c->query, hit);
+            if (hit.touching) note(contact_kind::trigger, t, *c);
+        }
+    }
+
+    // Collisions: the solver's touching points, split by collider.
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() > kTouchSlop) continue;
+            collider_rec* x = collider_at(m->getBody0(), pt.m_index0, pt.getPositionWorldOnA());
+            collider_rec* y = collider_at(m->getBody1(), pt.m_index1, pt.getPositionWorldOnB());
+            if (!x || !y || x == y || x->trigger || y->trigger || same_body(*x, *y)) continue;
+            bool x_dynamic = x->owner && !x->owner->applied.kinematic;
+            bool y_dynamic = y->owner && !y->owner->applied.kinematic;
+            if (!x_dynamic && !y_dynamic) continue;
+            touch& t = note(contact_kind::collision, *x, *y);
+            // Bullet's normal points from body 1 to body 0.
+            vec3 normal = to_vec3(pt.m_normalWorldOnB);
+            if (t.a != x) normal = -normal;
+            vec3 mid = to_vec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+            t.points.push_back({mid, normal, static_cast<float>(pt.getDistance())});
+        }
+    }
+    return now;
+}
+
+void state::raise_events(std::map<pair_key, touch> now) {
+    std::vector<event> exits, enters, stays;
+    auto make = [](event::phase_t phase, const pair_key& key, const pair_state& p) {
+        event e{phase, key, p, {}, {}, {}};
+        return e;
+    };
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        auto found = now.find(it->first);
+        if (found == now.end() || found->second.kind != it->second.kind) {
+            exits.push_back(make(event::exit, it->first, it->second));
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [key, t] : now) {
+        auto it = pairs.find(key);
+        bool fresh = it == pairs.end();
+        if (fresh) {
+            pair_state p;
+            p.kind = t.kind;
+            p.a = t.a->alive;
+            p.b = t.b->alive;
+            it = pairs.emplace(key, p).first;
+        }
+        it->second.body_a = t.a->owner ? t.a->owner->alive : handle<rigid_body>();
+        it->second.body_b = t.b->owner ? t.b->owner->alive : handle<rigid_body>();
+        event e = make(fresh ? event::enter : event::stay, key, it->second);
+        e.points = std::move(t.points);
+        e.velocity_a = t.velocity_a;
+        e.velocity_b = t.velocity_b;
+        (fresh ? enters : stays).push_back(std::move(e));
+    }
+    for (auto& e : exits) raise(*this, e);
+    for (auto& e : enters) raise(*this, e);
+    for (auto& e : stays) {
+        auto it = pairs.find(e.key);
+        if (it == pairs.end()) continue;
+        e.pair.heard_a = it->second.heard_a;
+        e.pair.heard_b = it->second.heard_b;
+        raise(*this, e);
+    }
+}
+
+void state::raise_exits_for(std::uint64_t serial) {
+    std::vector<event> exits;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->first.first == serial || it->first.second == serial) {
+            exits.push_back(event{event::exit, it->first, it->second, {}, {}, {}});
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& e : exits) raise(*this, e);
+}
+
+}  // namespace physics_detail
+}  // namespace engine

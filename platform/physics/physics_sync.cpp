@@ -1,0 +1,255 @@
+// Each physics step: take up the components' fields and the transforms, step Bullet once,
+// write the bodies back to their transforms.
+
+#include <cmath>
+
+#include "platform/physics/physics_internal.h"
+
+namespace engine {
+using namespace physics_detail;
+
+namespace physics_detail {
+
+namespace {
+
+constexpr float kStep = time_state::fixed_step;
+
+/// Bullet damping d scales velocity by (1 - d)^dt; we want max(0, 1 - drag * dt) per step.
+btScalar damping_for(float drag) {
+    if (!(drag > 0)) return 0;
+    float keep = 1.0f - drag * kStep;
+    if (keep <= 0 || !std::isfinite(keep)) return 1;
+    return 1 - std::pow(keep, 1.0f / kStep);
+}
+
+void insert_by_serial(std::vector<collider_rec*>& list, collider_rec* r) {
+    auto it = list.begin();
+    while (it != list.end() && (*it)->serial < r->serial) ++it;
+    list.insert(it, r);
+}
+
+}  // namespace
+
+void state::build_shape(collider_rec& r, vec3 scale, bool need_convex) {
+    shape_holder h;
+    access::build(*r.comp, h, scale, need_convex);
+    r.shape = std::move(h);
+    r.built_key = access::key(*r.comp);
+    r.built_scale = scale;
+    r.built_convex = need_convex;
+}
+
+pose state::collider_pose(const collider_rec& r) const {
+    const transform& t = r.comp->object().transform();
+    vec3 c = r.comp->center;
+    vec3 p = c == vec3{0} ? t.position() : t.transform_point(c);
+    return {p, t.rotation()};
+}
+
+void state::place_query(collider_rec& r, const pose& p) {
+    r.query_pose = p;
+    r.query.setWorldTransform(p.bt());
+    if (r.in_query) queries.updateSingleAabb(&r.query);
+}
+
+void state::sync_colliders() {
+    build_fresh();
+    for (auto& [serial, owned] : colliders) {
+        collider_rec& r = *owned;
+        collider& c = *r.comp;
+        const transform& t = c.object().transform();
+        vec3 scale = t.lossy_scale();
+        body_rec* owner = owner_of(c);
+        bool trigger = c.is_trigger;
+        bool need_convex = trigger || (owner && !owner->comp->is_kinematic);
+        bool rebuild = !(access::key(c) == r.built_key) || scale != r.built_scale || need_convex != r.built_convex;
+        bool regroup = rebuild || owner != r.owner || trigger != r.trigger || !r.grouped;
+
+        if (regroup) remove_from_dynamics(r);
+        if (rebuild) {
+            if (r.in_query) queries.removeCollisionObject(&r.query);
+            r.in_query = false;
+            build_shape(r, scale, need_convex);
+        }
+        r.owner = owner;
+        r.trigger = trigger;
+
+        pose p = collider_pose(r);
+        if (owner) {
+            const transform& ot = owner->obj->transform();
+            btTransform local = pose{ot.position(), ot.rotation()}.bt().inverse() * p.bt();
+            if (r.child >= 0 && !owner->shape_dirty && owner->compound && !(local == r.local))
+                owner->compound->updateChildTransform(r.child, local);
+            r.local = local;
+        } else {
+            if (!(p == r.sim_pose)) {
+                if (r.settled) r.moved = true;
+                if (r.fixed) {
+                    r.fixed->setWorldTransform(p.bt());
+                    dynamics.updateSingleAabb(r.fixed.get());
+                }
+            }
+            if (!(p == r.query_pose)) place_query(r, p);
+        }
+        r.sim_pose = p;
+
+        if (regroup) r.grouped = true;
+        if (regroup && r.shape.shape && !trigger) {
+            if (owner) {
+                insert_by_serial(owner->children, &r);
+                r.child = 0;  // the real index comes with the compound's rebuild
+                owner->shape_dirty = true;
+            } else {
+                r.fixed = std::make_unique<btCollisionObject>();
+                r.fixed->setCollisionShape(r.shape.shape.get());
+                r.fixed->setWorldTransform(p.bt());
+                r.fixed->setUserIndex(tag_collider);
+                r.fixed->setUserPointer(&r);
+                r.fixed->setFriction(0.6);
+                dynamics.addCollisionObject(r.fixed.get(), btBroadphaseProxy::StaticFilter,
+                                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            }
+        }
+        if (rebuild && r.shape.shape) {
+            r.query.setCollisionShape(r.shape.shape.get());
+            place_query(r, p);
+            queries.addCollisionObject(&r.query);
+            r.in_query = true;
+        }
+        r.settled = true;
+    }
+}
+
+void state::sync_bodies() {
+    for (auto& [serial, owned] : bodies) {
+        body_rec& b = *owned;
+        rigid_body& rb = *b.comp;
+        transform& t = b.obj->transform();
+
+        body_config cfg{rb.mass, rb.is_kinematic, rb.freeze_rotation};
+        if (!(cfg.mass > 0) || !std::isfinite(cfg.mass)) {
+            if (!b.warned_mass)
+                logf("rigid_body on '", b.obj->path(), "': mass ", rb.mass, " is not a positive number; using 1");
+            b.warned_mass = true;
+            cfg.mass = 1;
+        }
+        bool reshape = b.shape_dirty;
+        if (reshape || !b.configured || !(cfg == b.applied)) {
+            remove_from_dynamics(b);
+            if (reshape) {
+                b.compound.reset();
+                if (!b.children.empty()) {
+                    b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
+                    for (std::size_t i = 0; i < b.children.size(); ++i) {
+                        b.compound->addChildShape(b.children[i]->local, b.children[i]->shape.shape.get());
+                        b.children[i]->child = static_cast<int>(i);
+                    }
+                }
+                b.shape_dirty = false;
+            }
+            btCollisionShape* shape =
+                b.compound ? static_cast<btCollisionShape*>(b.compound.get()) : b.placeholder.get();
+            b.body->setCollisionShape(shape);
+            if (cfg.kinematic) {
+                b.body->setMassProps(0, btVector3(0, 0, 0));
+            } else {
+                btVector3 inertia(0, 0, 0);
+                shape->calculateLocalInertia(cfg.mass, inertia);
+                b.body->setMassProps(cfg.mass, inertia);
+            }
+            // setMassProps(0) marks the body static; a kinematic body is not.
+            int flags = b.body->getCollisionFlags() &
+                        ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+            if (cfg.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            b.body->setCollisionFlags(flags);
+            b.body->updateInertiaTensor();
+            b.body->setAngularFactor(cfg.freeze_rotation ? 0 : 1);
+            if (cfg.freeze_rotation) b.body->setAngularVelocity(btVector3(0, 0, 0));
+            b.applied = cfg;
+            b.configured = true;
+        }
+        if (!b.in_world) {
+            int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
+            if (!b.compound) {
+                group = mask = 0;  // nothing solid: it only moves
+            } else if (cfg.kinematic) {
+                group = btBroadphaseProxy::StaticFilter;
+                mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+            }
+            dynamics.addRigidBody(b.body.get(), group, mask);
+            b.in_world = true;
+        }
+
+        pose now{t.position(), t.rotation()};
+        bool moving = access::has_move_position(rb) || access::has_move_rotation(rb);
+        pose target = now;
+        if (!cfg.kinematic && now == b.last_written) target = to_pose(b.body->getWorldTransform());
+        if (access::has_move_position(rb)) target.position = access::move_position(rb);
+        if (access::has_move_rotation(rb)) target.rotation = access::move_rotation(rb);
+        access::has_move_position(rb) = access::has_move_rotation(rb) = false;
+
+        if (cfg.kinematic) {
+            // A move sweeps (Bullet derives the velocity from the last pose); a transform write jumps.
+            b.body->setWorldTransform(target.bt());
+            if (!moving) b.body->setInterpolationWorldTransform(target.bt());
+            b.kinematic_target = target;
+            b.kinematic_moved = moving;
+            access::pending_force(rb) = access::pending_dv(rb) = vec3{0};
+            continue;
+        }
+        if (moving || !(now == b.last_written)) {
+            b.body->setWorldTransform(target.bt());
+            b.body->setInterpolationWorldTransform(target.bt());
+        }
+        btVector3 v = b.body->getLinearVelocity() + to_bt(access::pending_dv(rb));
+        b.body->setLinearVelocity(v);
+        vec3 f = access::pending_force(rb);
+        if (f != vec3{0}) b.body->applyCentralForce(to_bt(f));
+        access::pending_force(rb) = access::pending_dv(rb) = vec3{0};
+        b.body->setGravity(rb.use_gravity ? to_bt(gravity) : btVector3(0, 0, 0));
+        b.body->setDamping(damping_for(rb.drag), damping_for(rb.angular_drag));
+        b.step_velocity = to_vec3(v);
+    }
+}
+
+void state::write_back() {
+    for (auto& [serial, owned] : bodies) {
+        body_rec& b = *owned;
+        transform& t = b.obj->transform();
+        if (b.applied.kinematic) {
+            if (b.kinematic_moved)
+                t.set_position_and_rotation(b.kinematic_target.position, b.kinematic_target.rotation);
+            b.kinematic_moved = false;
+            b.step_velocity = to_vec3(b.body->getLinearVelocity());
+        } else {
+            pose p = to_pose(b.body->getWorldTransform());
+            t.set_position_and_rotation(p.position, p.rotation);
+        }
+        b.last_written = {t.position(), t.rotation()};
+    }
+    for (auto& [serial, owned] : colliders) {
+        collider_rec& r = *owned;
+        if (r.owner) place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
+    }
+}
+
+}  // namespace physics_detail
+
+void physics_world::fixed_step(world&) {
+    state& s = *s_;
+    s.sync_colliders();
+    s.sync_bodies();
+    s.dynamics.stepSimulation(time_state::fixed_step, 0);
+    s.write_back();
+    // Keeps the query tree balanced (the pair cache is a null one: no pairs are kept).
+    s.query_broadphase.calculateOverlappingPairs(&s.query_dispatcher);
+    ++s.steps;
+    s.raise_events(s.gather_touches());
+}
+
+void physics_world::sync_transforms() {
+    s_->build_fresh();
+    for (auto& [serial, owned] : s_->colliders) s_->place_query(*owned, s_->collider_pose(*owned));
+}
+
+}  // namespace engine

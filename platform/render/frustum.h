@@ -1,0 +1,21 @@
+#pragma once
+// The six planes of a view-projection matrix (GL clip space, z in [-w, w]), for culling boxes.
+
+#include <array>
+
+#include "platform/render/bounds.h"
+
+namespace engine {
+
+class frustum {
+public:
+    frustum() = default;
+    explicit frustum(const mat4& view_projection);
+    /// False only when the box is wholly outside one plane (conservative near the corners).
+    bool intersects(const bounds& b) const;
+
+private:
+    std::array<vec4, 6> planes_{};  // inside: dot(plane.xyz, p) + plane.w >= 0
+};
+
+}  // namespace engine

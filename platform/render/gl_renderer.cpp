@@ -1,0 +1,506 @@
+#include "platform/render/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+
+#include "platform/render/font_atlas.h"
+#include "platform/render/gl_shaders.h"
+
+namespace engine {
+namespace {
+
+struct gpu_mesh {
+    std::weak_ptr<const mesh> source;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+};
+
+struct quantised_hash {
+    std::size_t operator()(const std::array<int, 3>& k) const {
+        return static_cast<std::size_t>(k[0]) * 73856093u ^ static_cast<std::size_t>(k[1]) * 19349663u ^
+               static_cast<std::size_t>(k[2]) * 83492791u;
+    }
+};
+
+// Normals averaged over every vertex at the same place, so a pushed-out hull has no cracks
+// at hard edges.
+std::vector<vec3> smooth_normals(const mesh& m) {
+    std::unordered_map<std::array<int, 3>, vec3, quantised_hash> sums;
+    std::vector<std::array<int, 3>> keys(m.positions.size());
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        vec3 q = glm::round(m.positions[i] * 1e4f);
+        keys[i] = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.z)};
+        sums[keys[i]] += m.normals[i];
+    }
+    std::vector<vec3> out(m.positions.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = normalized(sums[keys[i]]);
+        if (out[i] == vec3{0})
+            out[i] = m.normals[i];
+    }
+    return out;
+}
+
+GLint uniform(GLuint program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+struct lit_program {
+    GLuint id = 0;
+    GLint model, normal_matrix, view_projection, shadow_view_projection, color, emission, to_light, light_color,
+        ambient, shadows, shadow_texel, shadow_map;
+    void locate() {
+        model = uniform(id, "u_model");
+        normal_matrix = uniform(id, "u_normal_matrix");
+        view_projection = uniform(id, "u_view_projection");
+        shadow_view_projection = uniform(id, "u_shadow_view_projection");
+        color = uniform(id, "u_color");
+        emission = uniform(id, "u_emission");
+        to_light = uniform(id, "u_to_light");
+        light_color = uniform(id, "u_light_color");
+        ambient = uniform(id, "u_ambient");
+        shadows = uniform(id, "u_shadows");
+        shadow_texel = uniform(id, "u_shadow_texel");
+        shadow_map = uniform(id, "u_shadow_map");
+    }
+};
+
+struct depth_program {
+    GLuint id = 0;
+    GLint model, shadow_view_projection;
+    void locate() {
+        model = uniform(id, "u_model");
+        shadow_view_projection = uniform(id, "u_shadow_view_projection");
+    }
+};
+
+struct outline_program {
+    GLuint id = 0;
+    GLint model, normal_matrix, view_projection, viewport, width, color;
+    void locate() {
+        model = uniform(id, "u_model");
+        normal_matrix = uniform(id, "u_normal_matrix");
+        view_projection = uniform(id, "u_view_projection");
+        viewport = uniform(id, "u_viewport");
+        width = uniform(id, "u_width");
+        color = uniform(id, "u_color");
+    }
+};
+
+struct sprite_program {
+    GLuint id = 0;
+    GLint view_projection, mode, atlas;
+    void locate() {
+        view_projection = uniform(id, "u_view_projection");
+        mode = uniform(id, "u_mode");
+        atlas = uniform(id, "u_atlas");
+    }
+};
+
+glm::mat3 normal_matrix(const mat4& model) {
+    return glm::transpose(glm::inverse(glm::mat3(model)));
+}
+
+}  // namespace
+
+struct gl_renderer::state {
+    lit_program lit;
+    depth_program depth;
+    outline_program outline;
+    sprite_program sprite;
+    std::unordered_map<const mesh*, gpu_mesh> meshes;
+    GLuint shadow_fbo = 0, shadow_map = 0;
+    GLuint sprite_vao = 0, sprite_vbo = 0;
+    std::size_t sprite_capacity = 0;
+    GLuint font_texture = 0;
+    long frame = 0;
+    GLuint bound_vao = 0;
+    GLenum front_face = GL_CW;
+
+    ~state() {
+        for (auto& [key, m] : meshes)
+            release(m);
+        for (GLuint p : {lit.id, depth.id, outline.id, sprite.id})
+            if (p)
+                glDeleteProgram(p);
+        if (shadow_fbo)
+            glDeleteFramebuffers(1, &shadow_fbo);
+        if (shadow_map)
+            glDeleteTextures(1, &shadow_map);
+        if (font_texture)
+            glDeleteTextures(1, &font_texture);
+        if (sprite_vbo)
+            glDeleteBuffers(1, &sprite_vbo);
+        if (sprite_vao)
+            glDeleteVertexArrays(1, &sprite_vao);
+    }
+
+    static void release(gpu_mesh& m) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+        glDeleteVertexArrays(1, &m.vao);
+    }
+
+    bool build(std::string& error) {
+        lit.id = gl::build_program("lit", gl::lit_vertex, gl::lit_fragment, error);
+        depth.id = lit.id ? gl::build_program("depth", gl::depth_vertex, gl::depth_fragment, error) : 0;
+        outline.id = depth.id ? gl::build_program("outline", gl::outline_vertex, gl::outline_fragment, error) : 0;
+        sprite.id = outline.id ? gl::build_program("sprite", gl::sprite_vertex, gl::sprite_fragment, error) : 0;
+        if (!sprite.id)
+            return false;
+        lit.locate();
+        depth.locate();
+        outline.locate();
+        sprite.locate();
+
+        // The shadow map: a depth texture compared in the shader, filtered for soft edges.
+        glGenTextures(1, &shadow_map);
+        glBindTexture(GL_TEXTURE_2D, shadow_map);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, frame_plan::shadow_map_size, frame_plan::shadow_map_size,
+                     0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadow_fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            error = "shadow framebuffer is incomplete";
+            return false;
+        }
+
+        glGenVertexArrays(1, &sprite_vao);
+        glGenBuffers(1, &sprite_vbo);
+        glBindVertexArray(sprite_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, sprite_vbo);
+        const GLsizei stride = sizeof(sprite_vertex);
+        glEnableVertexAttribArray(gl::attr_position);
+        glVertexAttribPointer(gl::attr_position, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(sprite_vertex, position)));
+        glEnableVertexAttribArray(gl::attr_uv);
+        glVertexAttribPointer(gl::attr_uv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(sprite_vertex, uv)));
+        glEnableVertexAttribArray(gl::attr_color);
+        glVertexAttribPointer(gl::attr_color, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(sprite_vertex, color)));
+        glBindVertexArray(0);
+        return true;
+    }
+
+    const gpu_mesh& buffers(const mesh_ptr& m) {
+        auto it = meshes.find(m.get());
+        if (it != meshes.end()) {
+            if (it->second.source.lock() == m)
+                return it->second;
+            release(it->second);  // a new mesh at the address of one that is gone
+            meshes.erase(it);
+        }
+        gpu_mesh g;
+        g.source = m;
+        std::vector<vec3> smooth = smooth_normals(*m);
+        std::vector<float> data;
+        data.reserve(m->positions.size() * 11);
+        for (std::size_t i = 0; i < m->positions.size(); ++i) {
+            const vec3 &p = m->positions[i], &n = m->normals[i], &s = smooth[i];
+            const vec2& uv = m->uvs[i];
+            data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, s.x, s.y, s.z});
+        }
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+        glBindVertexArray(g.vao);
+        bound_vao = g.vao;
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
+                     m->indices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = 11 * sizeof(float);
+        auto attrib = [&](GLuint loc, int size, int offset) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(static_cast<std::size_t>(offset) * sizeof(float)));
+        };
+        attrib(gl::attr_position, 3, 0);
+        attrib(gl::attr_normal, 3, 3);
+        attrib(gl::attr_uv, 2, 6);
+        attrib(gl::attr_smooth_normal, 3, 8);
+        return meshes.emplace(m.get(), g).first->second;
+    }
+
+    void sweep() {
+        for (auto it = meshes.begin(); it != meshes.end();)
+            if (it->second.source.expired()) {
+                release(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+    }
+
+    void bind_mesh(const gpu_mesh& g) {
+        if (bound_vao != g.vao)
+            glBindVertexArray(g.vao);
+        bound_vao = g.vao;
+    }
+
+    void set_front_face(const mat4& model) {
+        GLenum want = glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW;
+        if (want != front_face)
+            glFrontFace(want);
+        front_face = want;
+    }
+
+    static void draw_elements(const draw_item& item) {
+        std::uint32_t first = 0, count = static_cast<std::uint32_t>(item.mesh->indices.size());
+        if (item.submesh >= 0) {
+            const submesh& s = item.mesh->submeshes[static_cast<std::size_t>(item.submesh)];
+            first = s.first_index;
+            count = s.index_count;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    }
+
+    void draw_lit(const draw_item& item) {
+        bind_mesh(buffers(item.mesh));
+        set_front_face(item.model);
+        glm::mat3 nm = normal_matrix(item.model);
+        vec4 c = item.material->color();
+        vec3 e = item.material->emission();
+        glUniformMatrix4fv(lit.model, 1, GL_FALSE, &item.model[0][0]);
+        glUniformMatrix3fv(lit.normal_matrix, 1, GL_FALSE, &nm[0][0]);
+        glUniform4f(lit.color, c.r, c.g, c.b, c.a);
+        glUniform3f(lit.emission, e.r, e.g, e.b);
+        draw_elements(item);
+    }
+
+    void draw_sprites(const draw_item& item) {
+        glUniform1i(sprite.mode, item.source == draw_source::text ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first_vertex), static_cast<GLsizei>(item.vertex_count));
+    }
+
+    void upload_sprites(const frame_plan& plan) {
+        if (plan.sprites.empty())
+            return;
+        std::size_t bytes = plan.sprites.size() * sizeof(sprite_vertex);
+        glBindBuffer(GL_ARRAY_BUFFER, sprite_vbo);
+        if (bytes > sprite_capacity) {
+            sprite_capacity = std::max(bytes, sprite_capacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprite_capacity), nullptr, GL_STREAM_DRAW);
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprite_capacity), nullptr, GL_STREAM_DRAW);  // orphan
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), plan.sprites.data());
+    }
+
+    void ensure_font_texture() {
+        if (font_texture)
+            return;
+        const font_atlas* font = font_atlas::shared_default();
+        if (!font)
+            return;
+        glGenTextures(1, &font_texture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, font_texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font->pixels().data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void shadow_pass(const frame_plan& plan) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
+        glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(depth.id);
+        glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &plan.shadow_view_projection[0][0]);
+        for (const draw_item& item : plan.shadow_casters) {
+            bind_mesh(buffers(item.mesh));
+            glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
+            draw_elements(item);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void frame_uniforms(const frame_plan& plan) {
+        const mat4& vp = plan.view_projection;
+        vec3 to_light = -plan.light_direction;
+        glUseProgram(lit.id);
+        glUniformMatrix4fv(lit.view_projection, 1, GL_FALSE, &vp[0][0]);
+        glUniformMatrix4fv(lit.shadow_view_projection, 1, GL_FALSE, &plan.shadow_view_projection[0][0]);
+        glUniform3f(lit.to_light, to_light.x, to_light.y, to_light.z);
+        glUniform3f(lit.light_color, plan.light_color.r, plan.light_color.g, plan.light_color.b);
+        glUniform3f(lit.ambient, plan.ambient.r, plan.ambient.g, plan.ambient.b);
+        glUniform1i(lit.shadows, plan.shadows ? 1 : 0);
+        glUniform1f(lit.shadow_texel, 1.0f / static_cast<float>(frame_plan::shadow_map_size));
+        glUniform1i(lit.shadow_map, 0);
+        glUseProgram(outline.id);
+        glUniformMatrix4fv(outline.view_projection, 1, GL_FALSE, &vp[0][0]);
+        glUniform2f(outline.viewport, static_cast<float>(plan.width), static_cast<float>(plan.height));
+        glUseProgram(sprite.id);
+        glUniformMatrix4fv(sprite.view_projection, 1, GL_FALSE, &vp[0][0]);
+        glUniform1i(sprite.atlas, 1);
+    }
+};
+
+gl_renderer::gl_renderer() : gl_(std::make_unique<state>()) {}
+gl_renderer::~gl_renderer() = default;
+
+std::unique_ptr<gl_renderer> gl_renderer::create(std::string* error) {
+    std::string why;
+    bool desktop = epoxy_is_desktop_gl();
+    int version = epoxy_gl_version();
+    if (version < (desktop ? 33 : 30)) {
+        why = "OpenGL " + std::string(desktop ? "3.3" : "ES 3.0") + " is needed, the context offers " +
+              std::to_string(version / 10) + "." + std::to_string(version % 10);
+    } else {
+        std::unique_ptr<gl_renderer> r(new gl_renderer());
+        if (r->gl_->build(why))
+            return r;
+    }
+    logf("gl_renderer: ", why);
+    if (error)
+        *error = why;
+    return nullptr;
+}
+
+void gl_renderer::render(world& w, int width, int height) {
+    build_frame(w, width, height, plan_);
+    stats_ = count_frame(plan_);
+    state& s = *gl_;
+    const frame_plan& plan = plan_;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, std::max(width, 0), std::max(height, 0));
+    if (!plan.camera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    s.front_face = GL_CW;
+    s.bound_vao = 0;
+    glBindVertexArray(0);
+
+    if (plan.shadows)
+        s.shadow_pass(plan);
+    glViewport(0, 0, width, height);
+    glClearColor(plan.clear_color.r, plan.clear_color.g, plan.clear_color.b, plan.clear_color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.shadow_map);
+    s.upload_sprites(plan);
+    bool any_text = false;
+    for (const draw_item& item : plan.transparent)
+        any_text |= item.source == draw_source::text;
+    if (any_text)
+        s.ensure_font_texture();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.font_texture);
+    glActiveTexture(GL_TEXTURE0);
+    s.frame_uniforms(plan);
+
+    // Opaque surfaces, nearest first.
+    glUseProgram(s.lit.id);
+    for (const draw_item& item : plan.opaque)
+        s.draw_lit(item);
+
+    // Outlines: the back faces of each mesh pushed out, behind the surface drawn above.
+    if (!plan.outlines.empty()) {
+        glUseProgram(s.outline.id);
+        glCullFace(GL_FRONT);
+        for (const draw_item& item : plan.outlines) {
+            s.bind_mesh(s.buffers(item.mesh));
+            s.set_front_face(item.model);
+            glm::mat3 nm = normal_matrix(item.model);
+            glUniformMatrix4fv(s.outline.model, 1, GL_FALSE, &item.model[0][0]);
+            glUniformMatrix3fv(s.outline.normal_matrix, 1, GL_FALSE, &nm[0][0]);
+            glUniform1f(s.outline.width, item.outline_width);
+            glUniform4f(s.outline.color, item.color.r, item.color.g, item.color.b, item.color.a);
+            state::draw_elements(item);
+        }
+        glCullFace(GL_BACK);
+    }
+
+    // Everything blended: blob shadows on the ground, then the transparent list back to front.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!plan.blob_shadows.empty()) {
+        glUseProgram(s.sprite.id);
+        glBindVertexArray(s.sprite_vao);
+        s.bound_vao = s.sprite_vao;
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -2.0f);
+        for (const draw_item& item : plan.blob_shadows)
+            s.draw_sprites(item);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
+    GLuint current = 0;
+    for (const draw_item& item : plan.transparent) {
+        bool sprite = item.source != draw_source::mesh;
+        GLuint want = sprite ? s.sprite.id : s.lit.id;
+        if (want != current) {
+            glUseProgram(want);
+            current = want;
+            if (sprite)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+        }
+        if (sprite) {
+            if (s.bound_vao != s.sprite_vao)
+                glBindVertexArray(s.sprite_vao);
+            s.bound_vao = s.sprite_vao;
+            s.draw_sprites(item);
+        } else {
+            s.draw_lit(item);
+        }
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    if (++s.frame % 120 == 0)
+        s.sweep();
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "shell/GameControllerDravikGame.h"
+
+#include "platform/core/single_instance.h"
+#include "player/Player.h"
+#include "shell/SceneManagerCustom.h"
+
+engine::handle<GameControllerDravikGame> GameControllerDravikGame::Instance;
+bool GameControllerDravikGame::isSingleLevelMode = false;
+std::string GameControllerDravikGame::lastLevelSceneName = "GlassesPlatforms";
+
+void GameControllerDravikGame::awake() { engine::keep_single_instance(Instance, *this); }
+
+void GameControllerDravikGame::start() {
+    SceneManagerCustom = ::SceneManagerCustom::Live(world());
+    ResetRandomLevels();
+}
+
+GameControllerDravikGame* GameControllerDravikGame::Live(engine::world& w) {
+    if (GameControllerDravikGame* live = Instance.get()) return live;
+    engine::object* o = w.find("GameControllerDravikGame");
+    return o ? o->get_component<GameControllerDravikGame>() : nullptr;
+}
+
+void GameControllerDravikGame::StartNewGame() {
+    Player::PlayerIsSecurity = false;
+    StartNewGameCommon();
+}
+
+void GameControllerDravikGame::StartNewGameSecurity() {
+    Player::PlayerIsSecurity = true;
+    StartNewGameCommon();
+}
+
+void GameControllerDravikGame::StartNewGameCommon() {
+    ShowFullScreenAd();
+    isSingleLevelMode = false;
+    ResetRandomLevels();
+    FadeLoad(firstLevelSceneName);
+}
+
+void GameControllerDravikGame::StartSingleGame(const std::string& levelName) {
+    ShowFullScreenAd();
+    Player::PlayerIsSecurity = false;
+    isSingleLevelMode = true;
+    FadeLoad(levelName);
+}
+
+void GameControllerDravikGame::OnNextLevelClick() {
+    ::SceneManagerCustom* loader = Loader();
+    if (!loader || loader->IsTransitionRunning()) return;
+    ShowFullScreenAd();
+    std::string next;
+    if (world().active_scene_name() == lastLevelSceneName || isSingleLevelMode) {
+        next = "MenuMain";
+    } else if (!randomLevels.empty()) {
+        const int index = random().range(0, static_cast<int>(randomLevels.size()));
+        next = randomLevels[static_cast<std::size_t>(index)];
+        randomLevels.erase(randomLevels.begin() + index);
+    } else {
+        next = lastLevelSceneName;
+    }
+    loader->loadSceneByName(next);
+}
+
+void GameControllerDravikGame::ResetRandomLevels() {
+    randomLevels = {"CyclesTests"};
+    if (!Player::PlayerIsSecurity) randomLevels.push_back("CookieGame");
+    randomLevels.push_back("Rooms");
+}
+
+void GameControllerDravikGame::ShowFullScreenAd() {
+    // The paced interstitial: the first `yandex` hub in the scene (inactive objects included)
+    // gets AnimatorShowSmallNew(). The hub is not part of the game yet, so this asks nothing;
+    // this is the one place that will call it.
+}
+
+::SceneManagerCustom* GameControllerDravikGame::Loader() {
+    if (!SceneManagerCustom) SceneManagerCustom = ::SceneManagerCustom::Live(world());
+    return SceneManagerCustom.get();
+}
+
+void GameControllerDravikGame::FadeLoad(const std::string& sceneName) {
+    if (::SceneManagerCustom* loader = Loader()) loader->loadSceneByName(sceneName);
+}

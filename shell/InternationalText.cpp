@@ -1,0 +1,16 @@
+#include "shell/InternationalText.h"
+
+#include "platform/ui/text.h"
+#include "shell/Language.h"
+
+void InternationalText::start() { invoke(&InternationalText::TranslateText, TimerTranslateInvoke); }
+
+void InternationalText::TranslateText() {
+    const std::string code = Language::Instance ? Language::Instance->CurrentLanguage : std::string();
+    const std::string* chosen = &_en;
+    if (code == "ru" || code == "_ru")
+        chosen = &_ru;
+    else if (code == "tr" || code == "_tr")
+        chosen = &_tr;
+    if (auto* label = object().get_component<engine::ui::text>()) label->set(*chosen);
+}

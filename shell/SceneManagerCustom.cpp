@@ -1,0 +1,52 @@
+#include "shell/SceneManagerCustom.h"
+
+#include "platform/core/single_instance.h"
+
+engine::handle<SceneManagerCustom> SceneManagerCustom::InstanceSceneManagerCustom;
+
+namespace {
+// Counts a transition as running for as long as its routine frame lives, however it ends.
+struct TransitionMark {
+    explicit TransitionMark(SceneManagerCustom& loader, int& counter) : owner(loader), count(counter) { ++count; }
+    ~TransitionMark() {
+        if (owner) --count;
+    }
+    TransitionMark(const TransitionMark&) = delete;
+    TransitionMark& operator=(const TransitionMark&) = delete;
+    engine::handle<SceneManagerCustom> owner;
+    int& count;
+};
+}  // namespace
+
+void SceneManagerCustom::start() {
+    time().set_target_frame_rate(30);
+    fader = object().get_component<engine::animator>();
+    engine::keep_single_instance(InstanceSceneManagerCustom, *this);
+}
+
+SceneManagerCustom* SceneManagerCustom::Live(engine::world& w) {
+    if (SceneManagerCustom* live = InstanceSceneManagerCustom.get()) return live;
+    engine::object* o = w.find("SceneManager");
+    return o ? o->get_component<SceneManagerCustom>() : nullptr;
+}
+
+engine::animator* SceneManagerCustom::Fader() {
+    if (!fader) fader = object().get_component<engine::animator>();
+    return fader.get();
+}
+
+void SceneManagerCustom::loadSceneByName(const std::string& sceneName) { start_routine(LoadSceneAsync(sceneName)); }
+
+engine::routine SceneManagerCustom::LoadSceneAsync(std::string sceneName) {
+    if (!world().has_scene(sceneName)) {
+        engine::logf("SceneManagerCustom: no scene named '", sceneName, "', staying in '",
+                     world().active_scene_name(), "'");
+        co_return;
+    }
+    TransitionMark mark(*this, runningTransitions);
+    if (engine::animator* a = Fader()) a->set_trigger("begin");
+    co_await engine::wait_seconds(1.0f);
+    engine::scene_load load = world().load_scene_async(sceneName);
+    while (!load.is_done()) co_await engine::next_frame{};
+    if (engine::animator* a = Fader()) a->set_trigger("close");
+}

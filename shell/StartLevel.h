@@ -1,0 +1,27 @@
+#pragma once
+// A walk-in portal: the first object tagged "Player" that enters it plays the teleport sound,
+// leaves the `ParticleStar` effect at the portal and fade-loads `SceneName`. It fires once per
+// scene load. The physics contact hook calls `OnTriggerEnterObject`.
+
+#include <string>
+
+#include "platform/core/world.h"
+
+class SceneManagerCustom;
+
+class StartLevel : public engine::component {
+public:
+    /// Template of the effect left at the portal (empty: none).
+    std::string ParticleStar;
+    std::string SceneName;
+
+    /// Takes the loader (and, once the game has one, the music manager).
+    void start() override;
+    void OnTriggerEnterObject(engine::object& other);
+    /// Loads `scene` at once, without the fader.
+    void LoadSceneByName(const std::string& scene);
+
+private:
+    bool _wasActivate = false;
+    engine::handle<SceneManagerCustom> sceneManager;
+};

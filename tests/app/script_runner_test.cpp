@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless_loop.h"
+#include "app/script_runner.h"
+#include "platform/input/input_state.h"
+#include "platform/ui/button.h"
+
+namespace {
+
+using engine::key_code;
+
+// Records, per frame, what a component sees of the input in its update.
+struct InputProbe : engine::component {
+    std::vector<long> wDown, wUp, wHeld, mouseDown;
+    void update() override {
+        auto& in = engine::input_state::of(world());
+        const long f = time().frame_count();
+        if (in.get_key_down(key_code::w)) wDown.push_back(f);
+        if (in.get_key_up(key_code::w)) wUp.push_back(f);
+        if (in.get_key(key_code::w)) wHeld.push_back(f);
+        if (in.get_mouse_button_down(0)) mouseDown.push_back(f);
+    }
+};
+
+struct ScriptRunnerTest : ::testing::Test {
+    engine::world w{1};
+    InputProbe& probe = w.create_object("Probe").add_component<InputProbe>();
+    int playClicks = 0;
+
+    ScriptRunnerTest() {
+        auto& b = w.create_object("Play").add_component<engine::ui::button>();
+        b.on_click.add([this] { ++playClicks; });
+    }
+
+    app::script_runner& Attach(const std::string& text) {
+        auto parsed = app::parse_script(text, "test.txt");
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        return app::script_runner::attach(w, std::move(parsed.value));
+    }
+    app::loop_end Run(long frames, const app::script_runner* runner = nullptr) {
+        return app::run_headless(w, {.frames = frames}, [runner] { return runner && runner->quit_requested(); });
+    }
+};
+
+TEST_F(ScriptRunnerTest, KeysReachTheInputOnTheFrameTheyAreDue) {
+    Attach("at 0.5 key up W\nat 0.1 key down W\nat 0.1 mouse down 0\n");
+    Run(20);
+    // Frame n ends at n/30 s of unscaled time: 0.1 s is frame 3, 0.5 s is frame 15.
+    EXPECT_EQ(probe.wDown, (std::vector<long>{3}));
+    EXPECT_EQ(probe.wUp, (std::vector<long>{15}));
+    EXPECT_EQ(probe.mouseDown, (std::vector<long>{3}));
+    ASSERT_EQ(probe.wHeld.size(), 12u);
+    EXPECT_EQ(probe.wHeld.front(), 3);
+    EXPECT_EQ(probe.wHeld.back(), 14);
+}
+
+TEST_F(ScriptRunnerTest, ClickFiresTheButtonAndAMissingNameOnlyLogs) {
+    auto& runner = Attach("at 0.2 click Missing\nat 0.2 click Play\nat 0.3 click Play\n");
+    engine::log_capture log;
+    Run(5);
+    EXPECT_EQ(playClicks, 0) << "nothing before 0.2 s";
+    Run(5);
+    EXPECT_EQ(playClicks, 2);
+    EXPECT_TRUE(runner.finished());
+    EXPECT_TRUE(log.contains("no active button named 'Missing'"));
+    EXPECT_TRUE(log.contains("script:2: at 0.2 click Play"));
+}
+
+TEST_F(ScriptRunnerTest, PausedWorldStillGetsTheEvents) {
+    w.time().set_time_scale(0);
+    Attach("at 0.1 key down W\nat 0.2 click Play\n");
+    Run(10);
+    EXPECT_EQ(probe.wDown, (std::vector<long>{3}));
+    EXPECT_EQ(playClicks, 1);
+    EXPECT_EQ(w.time().time(), 0.0f) << "the game stayed paused";
+}
+
+TEST_F(ScriptRunnerTest, WindowPixelsBecomeBottomLeftInputPixels) {
+    auto& in = engine::input_state::of(w);
+    in.set_screen_size({800, 600});
+    Attach("at 0 mouse move 100 20\n"
+           "at 0 mouse move 110 20\n"
+           "at 0 touch down 3 10 590\n"
+           "at 0.1 touch up 3\n");
+    Run(1);
+    EXPECT_EQ(in.mouse_position(), engine::vec2(110, 580));
+    EXPECT_EQ(in.mouse_delta(), engine::vec2(110, 580)) << "script moves count as mouse motion";
+    ASSERT_EQ(in.touch_count(), 1);
+    EXPECT_EQ(in.touches()[0].position, engine::vec2(10, 10));
+    EXPECT_EQ(in.touches()[0].phase, engine::touch_phase::began);
+    Run(2);
+    ASSERT_EQ(in.touch_count(), 1);
+    EXPECT_EQ(in.touches()[0].phase, engine::touch_phase::ended) << "lifted where it was";
+    EXPECT_EQ(in.touches()[0].position, engine::vec2(10, 10));
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheLoopAfterItsFrame) {
+    auto& runner = Attach("at 0.1 quit\nat 0.2 click Play\n");
+    EXPECT_EQ(Run(100, &runner), app::loop_end::quit);
+    EXPECT_EQ(w.time().frame_count(), 3);
+    EXPECT_EQ(playClicks, 0);
+}
+
+TEST(HeadlessLoop, StopsAtTheFirstLimitReached) {
+    engine::world w;
+    EXPECT_EQ(app::run_headless(w, {.seconds = 3.0}, {}), app::loop_end::time_limit);
+    EXPECT_EQ(w.time().frame_count(), 90);
+    EXPECT_EQ(app::run_headless(w, {.frames = 10, .seconds = 3.0}, {}), app::loop_end::frame_limit);
+    EXPECT_EQ(w.time().frame_count(), 100) << "limits count from the call";
+    EXPECT_EQ(app::run_headless(w, {.frames = 0}, {}), app::loop_end::frame_limit);
+    EXPECT_EQ(w.time().frame_count(), 100);
+    int asked = 0;
+    EXPECT_EQ(app::run_headless(w, {}, [&] { return ++asked > 4; }), app::loop_end::quit);
+    EXPECT_EQ(w.time().frame_count(), 104);
+}
+
+TEST(HeadlessLoop, BeginsAnInputFrameBeforeEveryStep) {
+    engine::world w;
+    auto& in = engine::input_state::of(w);
+    in.key_down(key_code::e);
+    app::run_headless(w, {.frames = 1}, {});
+    EXPECT_FALSE(in.get_key_down(key_code::e));
+    EXPECT_TRUE(in.get_key(key_code::e));
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// Lookups across the world and within one object's hierarchy.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace core_test {
+namespace {
+
+using engine::object;
+using engine::world;
+using ::testing::ElementsAre;
+
+struct part : engine::component {
+    std::string label;
+};
+struct special_part : part {};
+struct other_part : engine::component {};
+
+part& add_part(object& o, std::string label) {
+    auto& p = o.add_component<part>();
+    p.label = std::move(label);
+    return p;
+}
+
+std::vector<std::string> labels(const std::vector<part*>& parts) {
+    std::vector<std::string> out;
+    for (auto* p : parts) out.push_back(p->label);
+    return out;
+}
+
+std::vector<std::string> names(const std::vector<object*>& objects) {
+    std::vector<std::string> out;
+    for (auto* o : objects) out.push_back(o->name());
+    return out;
+}
+
+// root1 { a { a1 (inactive) { a1x } a2 } b }, root2 (inactive) { c }, kept { k }
+struct LookupWorld : ::testing::Test {
+    world w;
+    object& root1 = w.create_object("root1");
+    object& a = w.create_object("a", &root1);
+    object& a1 = w.create_object("a1", &a);
+    object& a1x = w.create_object("a1x", &a1);
+    object& a2 = w.create_object("a2", &a);
+    object& b = w.create_object("b", &root1);
+    object& root2 = w.create_object("root2");
+    object& c = w.create_object("c", &root2);
+    object& kept = w.create_object("kept");
+    object& k = w.create_object("k", &kept);
+
+    LookupWorld() {
+        for (object* o : {&root1, &a, &a1, &a1x, &a2, &b, &root2, &c, &kept, &k}) add_part(*o, o->name());
+        special_part& s = b.add_component<special_part>();
+        s.label = "b special";
+        a1.set_active(false);
+        root2.set_active(false);
+        w.keep_across_loads(kept);  // created last, yet found first
+    }
+};
+
+TEST_F(LookupWorld, FindByNameSeesActiveObjectsKeptOnesFirst) {
+    EXPECT_EQ(w.find("a2"), &a2);
+    EXPECT_EQ(w.find("A2"), nullptr);  // case-sensitive
+    EXPECT_EQ(w.find("a1"), nullptr);  // inactive
+    EXPECT_EQ(w.find("a1x"), nullptr);  // active itself, under an inactive parent
+    EXPECT_EQ(w.find("c"), nullptr);
+    object& twin = w.create_object("k");  // a scene object with a kept object's name
+    EXPECT_EQ(w.find("k"), &k);
+    k.set_active(false);
+    EXPECT_EQ(w.find("k"), &twin);
+}
+
+TEST_F(LookupWorld, LookupsSkipObjectsFromTheirDestroyCallOn) {
+    object& twin = w.create_object("a2");
+    a.destroy();
+    EXPECT_EQ(w.find("a2"), &twin);  // a2 goes with its parent
+    EXPECT_EQ(root1.find_child("a"), nullptr);
+    EXPECT_EQ(w.find_component<special_part>(), &*b.get_component<special_part>());
+    EXPECT_THAT(labels(w.find_components<part>()), ElementsAre("kept", "k", "root1", "b", "b special"));
+    EXPECT_THAT(labels(w.find_components<part>(true)),
+                ElementsAre("kept", "k", "root1", "b", "b special", "root2", "c"));
+}
+
+TEST_F(LookupWorld, FindComponentWithAndWithoutInactiveObjects) {
+    // Hierarchy order: kept roots, then scene roots, each depth first.
+    EXPECT_THAT(labels(w.find_components<part>()), ElementsAre("kept", "k", "root1", "a", "a2", "b", "b special"));
+    EXPECT_THAT(labels(w.find_components<part>(true)),
+                ElementsAre("kept", "k", "root1", "a", "a1", "a1x", "a2", "b", "b special", "root2", "c"));
+    EXPECT_EQ(w.find_component<special_part>()->label, "b special");  // derived types match
+    EXPECT_EQ(w.find_component<other_part>(), nullptr);
+    c.add_component<other_part>();
+    EXPECT_EQ(w.find_component<other_part>(), nullptr);
+    EXPECT_NE(w.find_component<other_part>(true), nullptr);
+}
+
+TEST_F(LookupWorld, ComponentsInChildrenSelfFirstThenDepthFirst) {
+    EXPECT_EQ(root1.get_component_in_children<part>()->label, "root1");
+    EXPECT_EQ(a1.get_component_in_children<part>(), nullptr);  // inactive self
+    EXPECT_EQ(a1.get_component_in_children<part>(true)->label, "a1");
+    EXPECT_EQ(root1.get_component_in_children<special_part>()->label, "b special");
+    EXPECT_THAT(labels(root1.get_components_in_children<part>()), ElementsAre("root1", "a", "a2", "b", "b special"));
+    EXPECT_THAT(labels(root1.get_components_in_children<part>(true)),
+                ElementsAre("root1", "a", "a1", "a1x", "a2", "b", "b special"));
+    EXPECT_THAT(labels(b.get_components<part>()), ElementsAre("b", "b special"));
+}
+
+TEST_F(LookupWorld, ComponentInParentSelfFirstThenUp) {
+    EXPECT_EQ(a2.get_component_in_parent<part>()->label, "a2");
+    EXPECT_EQ(a2.get_component_in_parent<special_part>(), nullptr);
+    EXPECT_EQ(a1x.get_component_in_parent<part>()->label, "a");  // the first active one up
+    EXPECT_EQ(a1x.get_component_in_parent<part>(true)->label, "a1x");
+    w.destroy(*a1x.get_component<part>());
+    EXPECT_EQ(a1x.get_component_in_parent<part>(true)->label, "a1");
+}
+
+TEST_F(LookupWorld, FindByTag) {
+    for (object* o : {&b, &a2, &c, &k}) o->set_tag("Enemy");
+    EXPECT_EQ(w.find_with_tag("Enemy"), &k);
+    EXPECT_THAT(names(w.find_all_with_tag("Enemy")), ElementsAre("k", "a2", "b"));
+    EXPECT_TRUE(b.compare_tag("Enemy"));
+    EXPECT_EQ(w.find_with_tag("enemy"), nullptr);
+    EXPECT_EQ(root1.tag(), "Untagged");
+}
+
+struct path_case {
+    const char* path;
+    const char* found;  // nullptr: nothing
+};
+
+class FindChild : public LookupWorld, public ::testing::WithParamInterface<path_case> {};
+
+TEST_P(FindChild, FollowsAPathOfNames) {
+    object* o = root1.find_child(GetParam().path);
+    if (!GetParam().found) {
+        EXPECT_EQ(o, nullptr);
+    } else {
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->path(), GetParam().found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookup, FindChild,
+                         ::testing::Values(path_case{"a", "root1/a"}, path_case{"b", "root1/b"},
+                                           path_case{"a/a2", "root1/a/a2"},
+                                           path_case{"a/a1/a1x", "root1/a/a1/a1x"},  // inactive included
+                                           path_case{"a1", nullptr},                 // not a direct child
+                                           path_case{"a/missing", nullptr}, path_case{"", nullptr},
+                                           path_case{"a//a2", nullptr}, path_case{"/a", nullptr},
+                                           path_case{"root1", nullptr}));
+
+TEST_F(LookupWorld, HierarchyQueries) {
+    EXPECT_EQ(a1x.parent(), &a1);
+    EXPECT_EQ(&a1x.root(), &root1);
+    EXPECT_EQ(root1.child_count(), 2u);
+    EXPECT_EQ(root1.child(1), &b);
+    EXPECT_EQ(root1.child(2), nullptr);
+    EXPECT_TRUE(a1x.is_child_of(root1));
+    EXPECT_FALSE(root1.is_child_of(root1));
+    EXPECT_TRUE(w.is_kept(k));
+    EXPECT_FALSE(w.is_kept(a));
+}
+
+struct sibling_case {
+    int index;
+    std::vector<std::string> order;
+};
+
+class SiblingIndex : public ::testing::TestWithParam<sibling_case> {};
+
+TEST_P(SiblingIndex, IsClampedToTheSiblings) {
+    world w;
+    object& p = w.create_object("p");
+    for (const char* n : {"x", "y", "z"}) w.create_object(n, &p);
+    object& x = *p.child(0);
+    x.set_sibling_index(GetParam().index);
+    EXPECT_THAT(names(p.children()), ::testing::ElementsAreArray(GetParam().order));
+    EXPECT_EQ(x.sibling_index(), std::clamp(GetParam().index, 0, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookup, SiblingIndex,
+                         ::testing::Values(sibling_case{-5, {"x", "y", "z"}}, sibling_case{0, {"x", "y", "z"}},
+                                           sibling_case{1, {"y", "x", "z"}}, sibling_case{2, {"y", "z", "x"}},
+                                           sibling_case{99, {"y", "z", "x"}}));
+
+TEST(Lookup, SiblingOrderOfRootsDrivesLookupOrder) {
+    world w;
+    object& first = w.create_object("same");
+    object& second = w.create_object("same");
+    EXPECT_EQ(w.find("same"), &first);
+    second.set_as_first_sibling();
+    EXPECT_EQ(second.sibling_index(), 0);
+    EXPECT_EQ(w.find("same"), &second);
+    second.set_as_last_sibling();
+    EXPECT_EQ(w.find("same"), &first);
+}
+
+TEST(Lookup, SetParentRefusesCyclesWithALogLine) {
+    world w;
+    object& p = w.create_object("p");
+    object& kid = w.create_object("kid", &p);
+    engine::log_capture logs;
+    p.set_parent(&kid);
+    p.set_parent(&p);
+    EXPECT_EQ(logs.count("set_parent refused"), 2);
+    EXPECT_EQ(kid.parent(), &p);
+    EXPECT_EQ(p.parent(), nullptr);
+    kid.set_parent(nullptr);
+    EXPECT_EQ(w.scene_roots().size(), 2u);
+    EXPECT_EQ(kid.sibling_index(), 1);
+}
+
+}  // namespace
+}  // namespace core_test

@@ -1,0 +1,139 @@
+// The GL backend on a real (usually virtual) display. Skips when no display can be opened.
+#include "platform/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/sdl_gl_window.h"
+#include "platform/render/world_text.h"
+
+namespace engine {
+namespace {
+
+class GlRenderer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        window_options opt;
+        opt.title = "render test";
+        opt.width = 320;
+        opt.height = 240;
+        window_ = sdl_gl_window::open(opt, &error_).release();
+        if (window_)
+            renderer_ = gl_renderer::create(&error_).release();
+    }
+    // The window stays open until the process ends: the GL driver then stays loaded, so the
+    // leak checker can name it in its one-time allocations (see lsan_gl.supp).
+    static void TearDownTestSuite() {
+        delete renderer_;
+        renderer_ = nullptr;
+    }
+    void SetUp() override {
+        if (!window_)
+            GTEST_SKIP() << "no display for the GL test: " << error_;
+        ASSERT_NE(renderer_, nullptr) << error_;
+        auto& cam_obj = w.create_object("camera");
+        cam_obj.transform().set_position({0, 1, -5});
+        cam_obj.transform().look_at({0, 0.5f, 0});
+        auto& cam = cam_obj.add_component<camera>();
+        cam.set_clear_color({0.1f, 0.1f, 0.1f, 1});
+        auto& sun = w.create_object("sun");
+        sun.transform().set_euler_angles({50, 30, 0});
+        light = &sun.add_component<directional_light>();
+        light->set_color({1, 1, 1});
+    }
+
+    image draw() {
+        renderer_->render(w, window_->width(), window_->height());
+        image img = window_->read_pixels();
+        window_->swap();
+        return img;
+    }
+
+    static inline sdl_gl_window* window_ = nullptr;
+    static inline gl_renderer* renderer_ = nullptr;
+    static inline std::string error_;
+    world w;
+    directional_light* light = nullptr;
+};
+
+int luminance(const image& img, int x, int y) {
+    return img.channel(x, y, 0) + img.channel(x, y, 1) + img.channel(x, y, 2);
+}
+
+TEST_F(GlRenderer, LitBoxShowsItsColourInTheCentreAndSavesAPng) {
+    auto& box = w.create_object("box");
+    box.transform().set_position({0, 0.5f, 0});
+    box.transform().set_euler_angles({0, 30, 0});
+    box.add_component<mesh_renderer>(shapes::box({1.5f, 1.5f, 1.5f}), material::create("red", {0.9f, 0.1f, 0.1f, 1}));
+
+    image img = draw();
+    ASSERT_EQ(img.width, window_->width());
+    int cx = img.width / 2, cy = img.height / 2;
+    EXPECT_GT(img.channel(cx, cy, 0), 100);
+    EXPECT_LT(img.channel(cx, cy, 1), 60);
+    EXPECT_LT(img.channel(cx, cy, 2), 60);
+    // The corner shows the clear colour, so the frame is not one flat fill.
+    EXPECT_NEAR(img.channel(2, 2, 0), 26, 3);
+    EXPECT_EQ(renderer_->stats().shadow_draw_calls, 1);
+
+    auto path = std::filesystem::temp_directory_path() / "render_gl_test.png";
+    std::filesystem::remove(path);
+    renderer_->render(w, window_->width(), window_->height());
+    ASSERT_TRUE(window_->save_png(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 200u);
+    window_->swap();
+    std::filesystem::remove(path);
+}
+
+TEST_F(GlRenderer, ShadowDarkensTheGroundUnderABoxAndCanBeSwitchedOff) {
+    auto& ground = w.create_object("ground");
+    ground.add_component<mesh_renderer>(shapes::plane({20, 20}), material::create("ground", {0.8f, 0.8f, 0.8f, 1}));
+    auto& box = w.create_object("box");
+    box.transform().set_position({0, 2.5f, 0});
+    box.add_component<mesh_renderer>(shapes::box(), material::create("box", {0.2f, 0.8f, 0.2f, 1}));
+    light->object().transform().set_euler_angles({90, 0, 0});  // straight down
+    auto* cam = camera::current(w);
+    cam->transform().set_position({0, 6, -6});
+    cam->transform().look_at({0, 0, 0});
+
+    // The ground right under the box, in pixels.
+    vec3 p = cam->world_to_screen_point({0, 0, 0}, window_->width(), window_->height());
+    int x = static_cast<int>(p.x), y = window_->height() - 1 - static_cast<int>(p.y);
+
+    image lit_off = [&] {
+        light->set_shadows(false);
+        return draw();
+    }();
+    light->set_shadows(true);
+    image lit_on = draw();
+    EXPECT_LT(luminance(lit_on, x, y) + 60, luminance(lit_off, x, y));
+    // Away from the shadow the ground is lit the same either way.
+    int fx = x + window_->width() / 3;
+    EXPECT_NEAR(luminance(lit_on, fx, y), luminance(lit_off, fx, y), 6);
+}
+
+TEST_F(GlRenderer, WorldTextDrawsGlyphs) {
+    auto& label = w.create_object("label");
+    label.transform().set_position({0, 0.5f, 0});
+    auto& text = label.add_component<world_text>("Işık Ёж");
+    text.set_face_camera(true);
+    text.set_size(1.0f);
+    text.set_color({1, 1, 1, 1});
+
+    image img = draw();
+    int bright = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            bright += luminance(img, x, y) > 600;
+    EXPECT_GT(bright, 200);
+    EXPECT_LT(bright, img.width * img.height / 4);
+}
+
+}  // namespace
+}  // namespace engine

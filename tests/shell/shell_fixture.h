@@ -1,0 +1,56 @@
+#pragma once
+// Shared fixture of the shell tests: a seeded headless world, small stand-in scenes registered
+// under the level names, and a reset of the process-wide statics around every test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/anim/animator.h"
+#include "platform/core/world.h"
+
+namespace shell_test {
+
+inline constexpr float kFrame = 1.0f / 30.0f;
+inline constexpr const char* kLevels[] = {"GreenRedLight", "CyclesTests", "CookieGame", "Rooms", "GlassesPlatforms"};
+
+/// Clears every static of the shell and the player back to its launch value.
+void ResetProcessState();
+
+/// The objects of the persistent services; in any scene after the first they are copies.
+void AddServices(engine::world& w, const std::string& defaultLanguage = "en");
+/// An object with a button.
+engine::object& AddButton(engine::world& w, const std::string& name);
+
+/// "MenuMain": the services, the two run buttons and one single-level button per level
+/// ("Single<Level>Button"). Each level: copies of the services, "ContinueButton", "ExitButton"
+/// (fade-loads "MenuMain") and "RestartButton".
+void RegisterRunScenes(engine::world& w);
+
+/// How many objects with this name exist (inactive included).
+int CountNamed(const engine::world& w, const std::string& name);
+
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() { ResetProcessState(); }
+    ~ShellTest() override {
+        w.reset();
+        ResetProcessState();
+    }
+
+    engine::world& NewWorld(std::uint64_t seed = 1);
+    void Step(int frames = 1);
+    /// The live loader's fader.
+    engine::animator* Fader() const;
+    /// Clicks the button named `name`, then steps until every transition has finished.
+    /// Returns the active scene.
+    std::string ClickAndSettle(const std::string& name);
+    /// Steps until no transition runs (at most `max_frames`).
+    void Settle(int max_frames = 150);
+
+    std::unique_ptr<engine::world> w;
+};
+
+}  // namespace shell_test
