@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "platform/core/world.h"
-#include "platform/render/bounds.h"
+#include "platform/core/bounds.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/math.h"
+#include "platform/core/ray.h"
 
 namespace engine {
 
@@ -21,12 +22,6 @@ inline constexpr layer_mask default_raycast_layers = all_layers & ~(layer_mask{1
 /// The mask bit of `layer`; a layer outside 0..31 counts as layer 0.
 constexpr layer_mask layer_bit(int layer) { return layer >= 0 && layer < 32 ? layer_mask{1} << layer : layer_mask{1}; }
 
-struct ray {
-    vec3 origin{0};
-    vec3 direction{0, 0, 1};
-    /// `origin + normalized(direction) * distance`.
-    vec3 point_at(float distance) const { return origin + normalized(direction) * distance; }
-};
 
 struct raycast_hit {
     vec3 point{0};

@@ -9,14 +9,11 @@
 
 #include <cstdint>
 
+#include "platform/core/ray.h"
 #include "platform/core/world.h"
 
 namespace engine {
 
-struct ray {
-    vec3 origin{0};
-    vec3 direction{0, 0, 1};
-};
 
 class camera : public component {
 public:

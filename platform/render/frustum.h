@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/render/bounds.h"
+#include "platform/core/bounds.h"
 
 namespace engine {
 

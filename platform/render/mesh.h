@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/bounds.h"
+#include "platform/core/bounds.h"
 
 namespace engine {
 

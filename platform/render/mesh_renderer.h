@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "platform/render/bounds.h"
+#include "platform/core/bounds.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 

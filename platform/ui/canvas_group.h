@@ -1,5 +1,8 @@
 #pragma once
-// Opacity for a UI element and everything under it, clamped to [0, 1] (NaN reads as 0).
+// Opacity and interaction for a UI element and everything under it, while enabled.
+// `alpha` is clamped to [0, 1] (NaN reads as 0) and multiplies the drawn opacity of the
+// subtree (nested groups multiply). With `interactable` off, widgets below do not react
+// (see selectable.h); with `blocks_raycasts` off, nothing below catches the pointer.
 
 #include "platform/core/world.h"
 

@@ -1,0 +1,107 @@
+#include "platform/anim/pose_binding.h"
+
+namespace engine {
+
+int pose_binding::bound_index(object& root, const clip_ptr& clip) {
+    if (!clip) return -1;
+    for (std::size_t i = 0; i < bound_clips_.size(); ++i)
+        if (bound_clips_[i].first == clip) return static_cast<int>(i);
+    std::vector<int> map;
+    map.reserve(clip->tracks().size());
+    for (const auto& t : clip->tracks()) {
+        const int ch = channel_for(root, t.path, clip->name);
+        if (ch >= 0) channels_[static_cast<std::size_t>(ch)].animates[static_cast<int>(t.property)] = true;
+        map.push_back(ch);
+    }
+    bound_clips_.emplace_back(clip, std::move(map));
+    return static_cast<int>(bound_clips_.size()) - 1;
+}
+
+const std::vector<int>& pose_binding::track_map(int index) const {
+    static const std::vector<int> no_tracks;
+    return index < 0 ? no_tracks : bound_clips_[static_cast<std::size_t>(index)].second;
+}
+
+int pose_binding::channel_for(object& root, const std::string& path, const std::string& clip_name) {
+    if (auto it = by_path_.find(path); it != by_path_.end()) return it->second;
+    object* target = path.empty() ? &root : root.find_child(path);
+    if (!target) {
+        logf("animator on '", root.name(), "': clip '", clip_name, "' animates '", path, "', which is not there");
+        by_path_.emplace(path, -1);
+        return -1;
+    }
+    channel c;
+    c.path = path;
+    c.target = target;
+    c.rest_position = target->transform().local_position();
+    c.rest_rotation = target->transform().local_rotation();
+    c.rest_scale = target->transform().local_scale();
+    channels_.push_back(std::move(c));
+    const int index = static_cast<int>(channels_.size()) - 1;
+    by_path_.emplace(path, index);
+    return index;
+}
+
+void pose_binding::sample(const clip_sample& s, const std::vector<int>& map, std::vector<pose>& out) const {
+    out.resize(channels_.size());
+    for (std::size_t i = 0; i < channels_.size(); ++i)
+        out[i] = {channels_[i].rest_position, channels_[i].rest_scale, channels_[i].rest_rotation};
+    if (!s.clip) return;
+    const float wrap = s.clip->loop ? s.clip->length() : 0.0f;
+    const auto& tracks = s.clip->tracks();
+    for (std::size_t t = 0; t < tracks.size() && t < map.size(); ++t) {
+        if (map[t] < 0) continue;
+        pose& p = out[static_cast<std::size_t>(map[t])];
+        const vec3 v = tracks[t].curve.evaluate(s.time, wrap);
+        switch (tracks[t].property) {
+            case transform_property::position: p.position = v; break;
+            case transform_property::rotation: p.rotation = euler(v); break;
+            case transform_property::scale: p.scale = v; break;
+        }
+    }
+}
+
+void pose_binding::apply(object& root, const std::vector<clip_sample>& samples) {
+    if (samples.empty()) return;
+    // Bind both first: binding may add channels, and both samples must cover all of them.
+    const int i0 = bound_index(root, samples[0].clip);
+    const bool blend = samples.size() > 1;
+    const int i1 = blend ? bound_index(root, samples[1].clip) : -1;
+    sample(samples[0], track_map(i0), a_);
+    float w = 0;
+    if (blend) {
+        sample(samples[1], track_map(i1), b_);
+        w = clamp01(samples[1].weight);
+    }
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        const channel& c = channels_[i];
+        object* target = c.target.get();
+        if (!target) continue;
+        pose p = a_[i];
+        if (blend) {
+            p.position = lerp(a_[i].position, b_[i].position, w);
+            p.scale = lerp(a_[i].scale, b_[i].scale, w);
+            p.rotation = slerp(a_[i].rotation, b_[i].rotation, w);
+        }
+        auto& tr = target->transform();
+        if (c.animates[0]) tr.set_local_position(p.position);
+        if (c.animates[1]) tr.set_local_rotation(p.rotation);
+        if (c.animates[2]) tr.set_local_scale(p.scale);
+    }
+}
+
+void pose_binding::reset() {
+    for (const auto& c : channels_) {
+        object* target = c.target.get();
+        if (!target) continue;
+        auto& tr = target->transform();
+        if (c.animates[0]) tr.set_local_position(c.rest_position);
+        if (c.animates[1]) tr.set_local_rotation(c.rest_rotation);
+        if (c.animates[2]) tr.set_local_scale(c.rest_scale);
+    }
+    channels_.clear();
+    by_path_.clear();
+    bound_clips_.clear();
+}
+
+}  // namespace engine

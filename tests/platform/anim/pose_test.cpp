@@ -1,0 +1,83 @@
+// What clips write onto the animated children.
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/anim/anim_fixture.h"
+
+namespace anim_test {
+namespace {
+
+TEST(Pose, PropertiesTheStateDoesNotAnimateReturnToRestAndOthersAreNeverWritten) {
+    rig r;
+    r.arm.transform().set_local_position({5, 0, 0});
+    r.arm.transform().set_local_scale({2, 2, 2});
+    auto turn = std::make_shared<engine::animation_clip>("turn", 1, false);
+    turn->rotation("Arm", {{0, {0, 0, 0}}, {1, {0, 90, 0}}}, engine::interpolation::linear);
+    auto c = std::make_shared<engine::animator_controller>();
+    c->add_state("Slide", slide("slide", 1, false, 1));
+    c->add_state("Turn", turn);
+    c->add_transition("Slide", "Turn", {engine::when_trigger("go")}).duration = 0;
+    r.use(c);
+    r.frames(4);
+    EXPECT_NEAR(r.arm.transform().local_position().x, 0.5f, 1e-5f);
+
+    r.anim.set_trigger("go");
+    r.frames(1);
+    r.frames(4);  // Turn at 0.5: 45 degrees; the position is back at its rest value
+    EXPECT_NEAR(r.arm.transform().local_position().x, 5, 1e-5f);
+    EXPECT_NEAR(r.arm.transform().local_euler_angles().y, 45, 1e-3f);
+    // Scale is animated by no clip: left as it was.
+    EXPECT_EQ(r.arm.transform().local_scale(), engine::vec3(2));
+
+    // Someone else may move the unanimated scale; the animator does not fight it.
+    r.arm.transform().set_local_scale({3, 3, 3});
+    r.frames(1);
+    EXPECT_EQ(r.arm.transform().local_scale(), engine::vec3(3));
+}
+
+TEST(Pose, NewControllerPutsThePoseBackFirst) {
+    rig r;
+    r.use(two_states());
+    r.frames(4);
+    ASSERT_GT(r.arm.transform().local_position().x, 0.1f);
+    auto still = std::make_shared<engine::animator_controller>();
+    still->add_state("Still", empty_clip("still", 1, true));
+    r.use(still);
+    EXPECT_EQ(r.arm.transform().local_position(), engine::vec3(0));
+}
+
+TEST(Pose, MissingPathIsLoggedOnceAndDestroyedTargetsSkipped) {
+    rig r;
+    auto clip = std::make_shared<engine::animation_clip>("c", 1, true);
+    clip->position("Arm", {{0, {1, 0, 0}}});
+    clip->position("Leg", {{0, {1, 0, 0}}});
+    auto c = std::make_shared<engine::animator_controller>();
+    c->add_state("S", clip);
+    engine::log_capture log;
+    r.use(c);
+    r.frames(3);
+    EXPECT_EQ(log.count("'Leg'"), 1);
+    EXPECT_EQ(r.arm.transform().local_position().x, 1);
+    r.w.destroy(r.arm);
+    r.frames(3);  // writes to a destroyed child would be caught by the sanitizers
+    EXPECT_EQ(r.root.child_count(), 0u);
+}
+
+TEST(Pose, CrossFadeBlendsRotationsAlongTheShortWay) {
+    rig r;
+    auto a = std::make_shared<engine::animation_clip>("a", 1, true);
+    a->rotation("Arm", {{0, {0, 170, 0}}});
+    auto b = std::make_shared<engine::animation_clip>("b", 1, true);
+    b->rotation("Arm", {{0, {0, -170, 0}}});
+    auto c = std::make_shared<engine::animator_controller>();
+    c->add_state("A", a);
+    c->add_state("B", b);
+    c->add_transition("A", "B", {engine::when_trigger("go")}).duration = 0.5f;
+    r.use(c);
+    r.anim.set_trigger("go");
+    r.frames(3);  // halfway through the fade
+    EXPECT_NEAR(r.arm.transform().local_euler_angles().y, 180, 1e-2f);
+}
+
+}  // namespace
+}  // namespace anim_test
