@@ -42,8 +42,9 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
+# Benchmarks (not tests): core, physics, navigation and rendering; rendering under xvfb-run when present.
 bench: build
-	$(BUILD_DIR)/bench/core_bench
+	cmake --build $(BUILD_DIR) --target run_benchmarks
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

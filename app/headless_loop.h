@@ -1,7 +1,8 @@
 #pragma once
 // The headless frame loop: fixed 1/30 s frames, as fast as the machine allows, so that two runs
-// with the same seed and input are identical. Each frame: input_state::begin_frame, then
-// world::step. Before each frame it stops on the limits, on `quit`, or on Ctrl-C (interrupt.h).
+// with the same seed and input are identical. Each frame: input_state::begin_frame, the script's
+// input (script_runner::feed), then world::step. Before each frame it stops on the limits, on
+// `quit`, or on Ctrl-C (interrupt.h).
 
 #include "app/frame_loop.h"
 #include "platform/core/world.h"

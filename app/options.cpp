@@ -32,8 +32,8 @@ struct option_spec {
     setter set;
 };
 
-const std::array<option_spec, 12>& option_table() {
-    static const std::array<option_spec, 12> table{{
+const std::array<option_spec, 13>& option_table() {
+    static const std::array<option_spec, 13> table{{
         {"--headless", "", "no window and no audio device; fixed 1/30 s frames, as fast as possible",
          [](options& o, std::string_view) { o.headless = true; return std::string(); }},
         {"--scene", "NAME", "first scene (default: the boot scene, which opens the menu)",
@@ -82,6 +82,11 @@ const std::array<option_spec, 12>& option_table() {
          [](options& o, std::string_view v) {
              o.dump_state = std::filesystem::path(v);
              return v.empty() ? std::string("--dump-state needs a file") : std::string();
+         }},
+        {"--screenshot", "FILE", "windowed: write the last frame as PNG at exit (with --frames or --seconds)",
+         [](options& o, std::string_view v) {
+             o.screenshot = std::filesystem::path(v);
+             return v.empty() ? std::string("--screenshot needs a file") : std::string();
          }},
         {"--help", "", "list the options",
          [](options& o, std::string_view) { o.help = true; return std::string(); }},
@@ -132,6 +137,8 @@ parsed_options parse_options(std::span<const std::string_view> args) {
             return out;
         }
     }
+    if (out.opts.headless && !out.opts.screenshot.empty())
+        out.error = "--screenshot needs the window: it cannot be used with --headless";
     return out;
 }
 
@@ -144,6 +151,8 @@ std::string help_text() {
         else left += "  ";
         s += left + std::string(spec.help) + "\n";
     }
+    s += "Without --headless the game opens a window; where no display can be opened it exits with code 3\n"
+         "(use --headless, or run it under xvfb-run).\n";
     s += "A bad option, a missing value or a malformed script stops the run with exit code 2.\n";
     return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The executable's command line. Parsing never starts anything: it gives the options, or one
-// error message for the first bad argument (unknown option, missing value, bad number).
+// error message for the first bad argument (unknown option, missing value, bad number) or for
+// options that do not go together (--screenshot with --headless).
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,7 @@ struct options {
     std::filesystem::path script;
     bool dump_prefs = false;
     std::filesystem::path dump_state;
+    std::filesystem::path screenshot;  ///< windowed only
     bool help = false;
 };
 

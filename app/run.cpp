@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/headless_loop.h"
@@ -8,6 +9,7 @@
 #include "app/script_runner.h"
 #include "app/startup.h"
 #include "app/state_dump.h"
+#include "app/window_loop.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 
@@ -17,14 +19,6 @@ namespace {
 int refuse(const std::string& why) {
     std::fprintf(stderr, "challenge_run: %s\n", why.c_str());
     return 2;
-}
-
-loop_end run_frames(engine::world& w, const options& opts, const quit_check& quit) {
-    const run_limits limits{opts.frames, opts.seconds};
-    if (opts.headless) return run_headless(w, limits, quit);
-    // The windowed loop (SDL window, real-time pacing at the target frame rate) goes here.
-    engine::log("windowed mode is not available yet: running headless");
-    return run_headless(w, limits, quit);
 }
 
 }  // namespace
@@ -44,7 +38,25 @@ int run(const options& opts) {
     const script_runner* runner = commands ? &script_runner::attach(w, std::move(*commands)) : nullptr;
     engine::device& device = engine::device::of(w);
     catch_interrupts();
-    const loop_end end = run_frames(w, opts, [&] { return device.quit_requested() || (runner && runner->quit_requested()); });
+    const run_limits limits{opts.frames, opts.seconds};
+    const quit_check quit = [&] { return device.quit_requested() || (runner && runner->quit_requested()); };
+
+    loop_end end = loop_end::quit;
+    bool screenshot_ok = true;
+    if (opts.headless) {
+        end = run_headless(w, limits, quit);
+    } else {
+        std::string error;
+        std::unique_ptr<game_window> window = game_window::open(w, error);
+        if (!window) {
+            std::fprintf(stderr, "challenge_run: cannot open a window: %s. Use --headless, or run under xvfb-run.\n",
+                         error.c_str());
+            return 3;
+        }
+        window->keep_last_frame(!opts.screenshot.empty());
+        end = window->run(limits, quit);
+        if (!opts.screenshot.empty()) screenshot_ok = window->save_last_frame(opts.screenshot);
+    }
     engine::logf("run ended (", to_string(end), ") after ", w.time().frame_count(), " frames");
 
     auto& prefs = engine::preferences::of(w);
@@ -55,7 +67,7 @@ int run(const options& opts) {
         std::fflush(stdout);
     }
     if (!opts.dump_state.empty() && !write_state(w, opts.dump_state)) return 1;
-    return 0;
+    return screenshot_ok ? 0 : 1;
 }
 
 }  // namespace app

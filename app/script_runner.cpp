@@ -10,15 +10,38 @@ namespace app {
 namespace {
 // Frame times add up in floats; an event due "at 0.5" must not slip a frame on rounding.
 constexpr double due_tolerance = 1e-6;
+
+bool is_command(const script_event& e) { return e.action == script_action::click || e.action == script_action::quit; }
+
 }  // namespace
+
+void script_runner::feed(engine::world& w, float dt) {
+    if (auto* runner = w.service<script_runner>()) runner->apply_input(w, w.time().unscaled_time_precise() + dt);
+}
+
+void script_runner::apply_input(engine::world& w, double now) {
+    const auto& events = script_.events;
+    for (; next_input_ < events.size() && events[next_input_].time <= now + due_tolerance; ++next_input_) {
+        const script_event& e = events[next_input_];
+        if (is_command(e)) continue;
+        engine::logf("script:", e.line, ": ", e.text);
+        apply(w, e);
+        ++applied_;
+    }
+    while (next_input_ < events.size() && is_command(events[next_input_])) ++next_input_;
+}
 
 void script_runner::input_phase(engine::world& w) {
     const double now = w.time().unscaled_time_precise();
-    while (next_ < script_.events.size() && script_.events[next_].time <= now + due_tolerance) {
-        const script_event& e = script_.events[next_++];
+    const auto& events = script_.events;
+    for (; next_command_ < events.size() && events[next_command_].time <= now + due_tolerance; ++next_command_) {
+        const script_event& e = events[next_command_];
+        if (!is_command(e)) continue;
         engine::logf("script:", e.line, ": ", e.text);
         apply(w, e);
+        ++applied_;
     }
+    while (next_command_ < events.size() && !is_command(events[next_command_])) ++next_command_;
 }
 
 void script_runner::apply(engine::world& w, const script_event& e) {

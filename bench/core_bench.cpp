@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_report.h"
 #include "platform/core/world.h"
 
 namespace {
@@ -91,4 +92,10 @@ BENCHMARK(PendingCallsAllDue)->Arg(10000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::run_with_ratios(argc, argv,
+                                  {{"FrameUpdate", "EmptyWorldFrame", "1,000 updating objects"},
+                                   {"PendingCallsWaiting", "EmptyWorldFrame", "10,000 calls waiting"},
+                                   {"PendingCallsSpread", "EmptyWorldFrame", "10,000 calls, 1 in 15 due"},
+                                   {"PendingCallsAllDue", "EmptyWorldFrame", "10,000 calls all due"}});
+}

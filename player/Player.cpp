@@ -1,7 +1,36 @@
 #include "player/Player.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
+#include "platform/kit/mover.h"
+#include "platform/kit/ray_probe.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "player/AdvancedWalkerController.h"
+#include "player/AnimationControl.h"
+#include "shell/DemoMenu.h"
+#include "shell/GameControllerDravikGame.h"
+#include "shell/MusicManager.h"
+
+namespace {
+constexpr float kShotRange = 100;
+constexpr int kWrongShotsToFail = 3;
+constexpr float kSuccessSoundDelay = 0.5f;
+constexpr const char* kHitEffectTemplate = "HitEffect";
+
+engine::audio_source* ChildSource(const engine::object& o, const char* name) {
+    const engine::object* child = o.find_child(name);
+    return child ? child->get_component<engine::audio_source>() : nullptr;
+}
+
+void FireTriggerOn(engine::world& w, const char* objectName, const char* trigger) {
+    if (engine::object* o = w.find(objectName))
+        if (auto* a = o->get_component<engine::animator>()) a->set_trigger(trigger);
+}
+}  // namespace
 
 bool Player::_isMobile = false;
 bool Player::PlayerIsSecurity = false;
@@ -14,4 +43,183 @@ void Player::awake() {
 bool Player::_checkIsMobileDevice() const {
     const engine::device& d = engine::device::of(world());
     return d.handheld() || d.web_on_mobile() || d.mobile_platform() || d.android();
+}
+
+void Player::start() {
+    _camera = object().get_component_in_children<engine::camera>();
+    invoke(&Player::InvokeStart, 1.0f);
+}
+
+void Player::InvokeStart() {
+    engine::object& self = object();
+    MuzzleEffect = self.get_component_in_children<engine::particle_system>();
+    PlayerAnimator = self.get_component_in_children<engine::animator>();
+    ShootSound = ChildSource(self, "shootSound");
+    HitEffect = world().has_template(kHitEffectTemplate) ? kHitEffectTemplate : "";
+
+    ModelObject = self.find_child("ModelRoot/Model");
+    PlayerModelObject = ModelObject ? ModelObject->find_child("character2") : nullptr;
+
+    if (PlayerIsSecurity) {
+        ypsSound = ChildSource(self, "ypsSound");
+        ShootSuccessSound = ChildSource(self, "succesShot");
+    }
+    if (world().active_scene_name() == GameControllerDravikGame::lastLevelSceneName) FindLeaderBoard();
+
+    _musicManager = MusicManager::Live(world());
+    // Arena: `WithHealth` on this object is taken here once the arena's health model exists.
+    _animationControl = self.get_component<AnimationControl>();
+
+    // Arena: the first active arena wallet, the object "ItalianMemGameController" and the offer
+    // panel (the first `TransformToAnimalOrderForSearch` marker, inactive included) are taken here
+    // once the arena exists; until then the panel stays empty.
+    engine::object* panel = TransformToAnimalOrder.get();
+    engine::logf("TransformToAnimalOrder ", panel ? panel->path() : std::string("null"));
+
+    if (engine::object* menu = world().find("DemoControls")) demoMenu = menu->get_component<DemoMenu>();
+    GetCharacterAttackController();
+}
+
+void Player::FindLeaderBoard() {
+    // Leaderboard: the first `LeaderboardManager` of the scene (inactive included) is taken here
+    // once the leaderboard exists.
+}
+
+void Player::GetCharacterAttackController() {
+    // Arena: the first `CharacterAttackController` on this object or its children is taken here
+    // once the arena's melee model exists.
+}
+
+void Player::update() {
+    if (_isMobile || !PlayerIsSecurity) return;
+    if (engine::input_state::of(world()).get_mouse_button(0)) Shoot();
+}
+
+void Player::Shoot() {
+    if (_timerShoot < timeReload) return;
+    _timerShoot = 0;
+    if (engine::animator* a = PlayerAnimator.get()) a->set_trigger("shoot");
+
+    const engine::camera* cam = _camera.get();
+    if (!cam) return;
+    // The shot passes through the shooter's own body and through triggers (they block nothing).
+    const auto hit = engine::raycast_past_body(engine::physics_world::of(world()), cam->transform().position(),
+                                               cam->transform().forward(), kShotRange, engine::default_raycast_layers,
+                                               object().get_component<engine::rigid_body>());
+    if (!hit) {
+        HitInfo = ShotHit{};
+        return;
+    }
+    HitInfo = ShotHit{hit->point, hit->normal, hit->distance, hit->collider};
+
+    if (auto* flash = MuzzleEffect.get()) flash->play();
+    if (auto* s = ShootSound.get()) s->play();
+    if (!HitEffect.empty())
+        if (engine::object* fx = world().instantiate(HitEffect, hit->point, engine::quat_identity))
+            fx->transform().set_up(hit->normal);
+    HitObject(hit->object().root());
+}
+
+void Player::HitObject(engine::object& top) {
+    if (top.name().find("Bot") == std::string::npos) return;
+    // Bots: once the challenge bots exist, `top`'s `BotCommon` is scored here with
+    // `OnShootInBot(bot, bot.isDie, bot.BotFailed)`; only when that returns true (the bot was
+    // alive) does the bot get `OnDie()` and its `BotController`, if it has one, `DieBot()`, so a
+    // dead bot is never killed twice. Other objects only get the hit effect.
+}
+
+bool Player::OnShootInBot(engine::component& bot, bool isDie, bool botFailed) {
+    if (isDie) return false;
+    bool listed = false;
+    for (const auto& b : KilledBots) listed = listed || b.get() == &bot;
+    if (!listed) KilledBots.emplace_back(bot);
+
+    if (botFailed) {
+        invoke(&Player::PlaySuccessShotSound, kSuccessSoundDelay);
+    } else {
+        failedShootsAmount += 1;
+        if (auto* s = ypsSound.get()) {
+            s->set_pitch(random().range(0.8f, 1.2f));
+            s->play();
+        }
+    }
+    if (failedShootsAmount == kWrongShotsToFail) ShowDieEffectGreenLight();
+    return true;
+}
+
+void Player::PlaySuccessShotSound() {
+    if (auto* s = ShootSuccessSound.get()) s->play();
+}
+
+void Player::late_update() {
+    _timerShoot += time().delta_time();
+    engine::animator* a = PlayerAnimator.get();
+    if (!a) return;
+    animatorinfo = a->current_clips();
+    if (animatorinfo.empty()) return;
+    current_animation = animatorinfo.front().clip_name;
+    if (_isMobile) return;
+    const engine::input_state& in = engine::input_state::of(world());
+    if (in.get_mouse_button(1) && current_animation != "shoot-aim")
+        a->set_trigger("pkm");
+    else if (in.get_mouse_button_up(1))
+        a->set_trigger("idle");
+}
+
+void Player::SetPhysicsStopped(bool stop) {
+    engine::object& self = object();
+    if (auto* body = self.get_component<engine::rigid_body>()) body->is_kinematic = stop;
+    if (auto* m = self.get_component<engine::mover>()) m->set_enabled(!stop);
+    if (auto* walker = self.get_component<AdvancedWalkerController>()) walker->set_enabled(!stop);
+}
+
+void Player::ShowDieEffect() {
+    SetPhysicsStopped(true);
+    if (engine::object* details = PlayerDetailsForDie.get()) details->set_active(true);
+    if (engine::object* body = PlayerBasicBody.get()) body->set_active(false);
+}
+
+void Player::ShowDieEffectGreenLight() {
+    if (PlayerWin) return;
+    PlayerDie = true;
+    SetPhysicsStopped(true);
+    if (auto* control = object().get_component<AnimationControl>())
+        if (engine::animator* a = control->animator.get()) a->set_trigger("DiePlayer");
+    FireTriggerOn(world(), "RestartBlock", "BlockRestartView");
+    engine::input_state::of(world()).lock_state = engine::cursor_lock::none;
+}
+
+void Player::ShowWinEffectGreenLight() {
+    if (PlayerDie) return;
+    engine::input_state::of(world()).lock_state = engine::cursor_lock::none;
+    PlayerWin = true;
+    SetPhysicsStopped(true);
+    const bool wonFullRun = world().active_scene_name() == GameControllerDravikGame::lastLevelSceneName &&
+                            !GameControllerDravikGame::isSingleLevelMode && !PlayerIsSecurity;
+    if (wonFullRun) {
+        // Leaderboard: once it exists, find it when still empty, then `IncrementScore()` and
+        // `InvokeStart()` on it. The win panel is not animated after a full run.
+        FindLeaderBoard();
+        return;
+    }
+    FireTriggerOn(world(), "WinBlock", "BlockRestartView");
+}
+
+void Player::fixed_update() {
+    if (glm::dot(PosToFixedUpdate, PosToFixedUpdate) < 1e-10f) return;
+    MovePlayerToPos(PosToFixedUpdate);
+    PosToFixedUpdate = engine::vec3{0};
+}
+
+void Player::MovePlayerToPos(engine::vec3 nextPos) {
+    SetPhysicsStopped(true);
+    transform().set_local_position(nextPos);
+    // A player whose round is over stays where the end left it: stopped, body kinematic.
+    if (!RoundEnded()) SetPhysicsStopped(false);
+}
+
+void Player::OnParticleCollision(engine::object& other) {
+    if (other.name() != "BubbleGunParticles") return;
+    // Hazards: once they exist, the scene's first `RestartOnTrigger` gets
+    // `OnPlayerCollision(object())` here; a scene without one ignores the hit.
 }

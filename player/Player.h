@@ -1,19 +1,115 @@
 #pragma once
-// The player component. For now it carries the two process-wide flags that many components read:
-// `_isMobile` (the game runs on a touch device; recomputed by every Player when it is created)
-// and `PlayerIsSecurity` (the challenge run is played as the guard; written only by the run
+// The player component of a player object (named and tagged "Player"; a challenge scene holds
+// two, the contestant and the guard). It carries the two process-wide flags many components
+// read: `_isMobile` (touch device; recomputed by every Player when it is created) and
+// `PlayerIsSecurity` (the challenge run is played as the guard; written only by the run
 // controller). Both outlive every scene load and are false at launch.
+//
+// Per player it ends a level through two latched operations (the first of win and failure to
+// arrive decides; neither is ever cleared), shows the hazard death pose, lets the guard shoot with
+// a reload time and a three-wrong-shots rule, plays the right-mouse aim pose on desktop and
+// applies forced moves at its next physics step. A forced move of a player whose round has ended
+// moves it but leaves it stopped. Its references are looked up 1 s after it starts; missing
+// objects leave them empty and the steps that need them are skipped.
 
+#include <string>
+#include <vector>
+
+#include "platform/anim/animator.h"
 #include "platform/core/world.h"
+
+namespace engine {
+class audio_source;
+class camera;
+class collider;
+class particle_system;
+}  // namespace engine
+class AnimationControl;
+class DemoMenu;
+class MusicManager;
 
 class Player : public engine::component {
 public:
     static bool _isMobile;
     static bool PlayerIsSecurity;
 
-    /// Sets `_isMobile` from the device facts; on a touch device the cursor lock is freed.
-    void awake() override;
+    /// The last shot's hit (empty collider when the shot missed or its target is gone).
+    struct ShotHit {
+        engine::vec3 point{0};
+        engine::vec3 normal{0};
+        float distance = 0;
+        engine::handle<engine::collider> collider;
+    };
+
+    engine::handle<engine::object> PlayerDetailsForDie;
+    engine::handle<engine::object> PlayerBasicBody;
+    float _timerShoot = 0;
+    float timeReload = 1;
+    engine::handle<engine::camera> _camera;
+    engine::handle<engine::particle_system> MuzzleEffect;
+    /// The name of the hit effect's template, or "" when no template "HitEffect" is registered.
+    std::string HitEffect;
+    engine::handle<engine::audio_source> ShootSound;
+    engine::handle<engine::animator> PlayerAnimator;
+    std::vector<engine::animator_clip_info> animatorinfo;
+    std::string current_animation;
+    bool PlayerDie = false;
+    bool PlayerWin = false;
+    engine::handle<engine::audio_source> ypsSound;
+    /// Every living bot the guard has shot, each once: the bots' own components.
+    std::vector<engine::handle<engine::component>> KilledBots;
+    engine::handle<engine::audio_source> ShootSuccessSound;
+    engine::handle<MusicManager> _musicManager;
+    engine::handle<AnimationControl> _animationControl;
+    /// The meme-form offer panel.
+    engine::handle<engine::object> TransformToAnimalOrder;
+    engine::handle<DemoMenu> demoMenu;
+    engine::handle<engine::object> ModelObject;
+    engine::handle<engine::object> PlayerModelObject;
+    engine::handle<engine::object> animalTransformedPlayer;
+    std::string AnimalToTransformName = "Bober";
+    /// Pending move position (local); zero means no request.
+    engine::vec3 PosToFixedUpdate{0};
+    ShotHit HitInfo;
+    int failedShootsAmount = 0;
 
     /// True on a handheld device, a web player on a mobile platform, a mobile platform or Android.
     bool _checkIsMobileDevice() const;
+    /// The deferred set-up, 1 s after the start.
+    void InvokeStart();
+    void FindLeaderBoard();
+    /// One guard shot from the camera along its view, at most one per `timeReload`.
+    void Shoot();
+    /// Scores a shot at a bot: a dead bot (`isDie`) is ignored and the call returns false; a
+    /// living one is listed in `KilledBots` (once), and an innocent one (not `botFailed`) counts
+    /// as a wrong shot, the third of which fails the level. Returns true when the bot was alive,
+    /// that is when the shot kills it.
+    bool OnShootInBot(engine::component& bot, bool isDie, bool botFailed);
+    void PlaySuccessShotSound();
+    /// The hazard death pose (no latch).
+    void ShowDieEffect();
+    /// The user fails the level, unless it was already won.
+    void ShowDieEffectGreenLight();
+    /// The user wins the level, unless it was already failed.
+    void ShowWinEffectGreenLight();
+    void SetPosToMovePlayer(engine::vec3 nextPos) { PosToFixedUpdate = nextPos; }
+    /// Moves the object to the local position `nextPos` at once, with its physics suspended
+    /// around the move. The walker's momentum stays as it was.
+    void MovePlayerToPos(engine::vec3 nextPos);
+    void GetCharacterAttackController();
+    /// A particle of `other` hit the player (the bubble gun fails the player).
+    void OnParticleCollision(engine::object& other);
+
+    /// Sets `_isMobile` from the device facts; on a touch device the cursor lock is freed.
+    void awake() override;
+    void start() override;
+    void update() override;
+    void late_update() override;
+    void fixed_update() override;
+
+private:
+    bool RoundEnded() const { return PlayerWin || PlayerDie; }
+    /// Kinematic body, mover and walker off (`stop`), or the reverse.
+    void SetPhysicsStopped(bool stop);
+    void HitObject(engine::object& top);
 };

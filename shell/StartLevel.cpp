@@ -1,15 +1,17 @@
 #include "shell/StartLevel.h"
 
+#include "shell/MusicManager.h"
 #include "shell/SceneManagerCustom.h"
 
 void StartLevel::start() {
+    _musicManager = MusicManager::Live(world());
     sceneManager = SceneManagerCustom::Live(world());
-    // The music manager on "SoundController" is taken here once the game has one.
 }
 
 void StartLevel::OnTriggerEnterObject(engine::object& other) {
     if (_wasActivate || !other.compare_tag("Player")) return;
-    // The music manager's TeleportSound plays here once the game has one; until then, no sound.
+    if (MusicManager* music = _musicManager.get())
+        if (engine::audio_source* sound = music->TeleportSound.get()) sound->play();
     _wasActivate = true;
     if (!ParticleStar.empty())
         world().instantiate(ParticleStar, transform().position(), engine::euler(-90.0f, 0.0f, 0.0f));

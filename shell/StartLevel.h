@@ -7,6 +7,7 @@
 
 #include "platform/core/world.h"
 
+class MusicManager;
 class SceneManagerCustom;
 
 class StartLevel : public engine::component {
@@ -15,7 +16,7 @@ public:
     std::string ParticleStar;
     std::string SceneName;
 
-    /// Takes the loader (and, once the game has one, the music manager).
+    /// Takes the music manager and the loader.
     void start() override;
     void OnTriggerEnterObject(engine::object& other);
     /// Loads `scene` at once, without the fader.
@@ -23,5 +24,6 @@ public:
 
 private:
     bool _wasActivate = false;
+    engine::handle<MusicManager> _musicManager;
     engine::handle<SceneManagerCustom> sceneManager;
 };

@@ -1,36 +1,22 @@
 #include <string>
 
 #include "content/scenes/scenes.h"
-#include "platform/ui/button.h"
+#include "content/templates/templates.h"
+#include "content/templates/ui_parts.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "shell/ButtonsListenerFunc.h"
-#include "shell/InternationalText.h"
+#include "shell/HideInPC.h"
 #include "shell/MenuControllerNew.h"
 #include "shell/MoneyController.h"
+#include "shell/OpenLink.h"
+#include "shell/PulseOpacityAnimation.h"
 #include "shell/StartSingleGame.h"
 
 namespace content {
 namespace {
-
-struct Caption {
-    const char* en;
-    const char* ru;
-    const char* tr;
-};
-
-engine::object& AddLabel(engine::world& w, engine::object& parent, const char* name, const Caption& c) {
-    engine::object& label = w.create_object(name, &parent);
-    label.add_component<engine::ui::text>(c.en);
-    label.add_component<InternationalText>(c.en, c.ru, c.tr);
-    return label;
-}
-
-engine::object& AddButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c) {
-    engine::object& b = w.create_object(name, &parent);
-    b.add_component<engine::ui::button>();
-    AddLabel(w, b, "Text", c);
-    return b;
-}
 
 struct SingleLevel {
     const char* scene;
@@ -45,45 +31,113 @@ constexpr SingleLevel kSingleLevels[] = {
     {"GlassesPlatforms", {"Glass bridge", "Стеклянный мост", "Cam köprü"}},
 };
 
+constexpr const char* kPrivacyPolicyLink = "https://example.com/privacy-policy";
+constexpr engine::vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
+
+void SetActiveOnClick(engine::object& button, engine::object& target, bool active) {
+    engine::handle<engine::object> t(target);
+    OnClick(button, target, [t, active] {
+        if (engine::object* o = t.get()) o->set_active(active);
+    });
+}
+
+engine::object& BuildMenuPanel(engine::world& w, engine::object& canvas) {
+    engine::object& menu = w.create_object("MenuPanel", &canvas);
+    Fill(menu);
+    AddColumn(menu, 18);
+    AddLabel(w, menu, "TitleText", {"Survival challenge", "Испытание на выживание", "Hayatta kalma yarışması"},
+             {900, 96}, 64);
+    AddButton(w, menu, "StartNewGameButton", {"Play as contestant", "Играть за участника", "Yarışmacı olarak oyna"})
+        .add_component<ButtonsListenerFunc>()
+        .isNewGame = true;
+    AddButton(w, menu, "StartNewGameSecurityButton", {"Play as guard", "Играть за охранника", "Gardiyan olarak oyna"},
+              {440, 72}, palette::teal)
+        .add_component<ButtonsListenerFunc>()
+        .isNewGameSecurity = true;
+    AddButton(w, menu, "ModesButton", {"Single levels", "Отдельные уровни", "Tek bölümler"}, {440, 64}, palette::muted);
+
+    engine::object& tapHint = AddLabel(w, menu, "TapToStartText",
+                                       {"Tap a mode to start", "Нажмите на режим, чтобы начать", "Başlamak için bir mod seçin"},
+                                       {700, 44}, 26);
+    tapHint.add_component<engine::ui::canvas_group>();
+    tapHint.add_component<PulseOpacityAnimation>();
+
+    engine::object& keysHint = AddLabel(w, menu, "KeysHintText",
+                                        {"WASD to move, mouse to look, Space to jump, C for the menu",
+                                         "WASD: ходьба, мышь: обзор, пробел: прыжок, C: меню",
+                                         "WASD ile yürü, fareyle bak, Boşluk ile zıpla, C ile menü"},
+                                        {1000, 40}, 22);
+    keysHint.get_component<engine::ui::text>()->color = palette::soft_ink;
+    auto& desktopOnly = keysHint.add_component<HideInPC>();
+    desktopOnly.HiddenInPC = false;
+    desktopOnly.HiddenInMobile = true;
+    return menu;
+}
+
+engine::object& BuildModesPanel(engine::world& w, engine::object& canvas) {
+    engine::object& modes = w.create_object("ModesPanel", &canvas);
+    Fill(modes);
+    AddColumn(modes, 14);
+    AddLabel(w, modes, "ModesTitleText", {"Choose a level", "Выберите уровень", "Bir bölüm seçin"}, {800, 72}, 48);
+    for (const SingleLevel& level : kSingleLevels)
+        AddButton(w, modes, std::string("Single") + level.scene + "Button", level.caption, {440, 64})
+            .add_component<StartSingleGame>()
+            .MapName = level.scene;
+    AddButton(w, modes, "BackButton", {"Back", "Назад", "Geri"}, {260, 60}, palette::muted);
+    modes.set_active(false);
+    return modes;
+}
+
+void BuildCornerItems(engine::world& w, engine::object& canvas) {
+    engine::object& coinIcon = w.create_object("CoinIcon", &canvas);
+    Place(coinIcon, {0, 1}, {24, -24}, {52, 52});
+    coinIcon.add_component<engine::ui::image>(kGold, engine::ui::icon_sprite(engine::ui::icon::coin)).raycast_target = false;
+    engine::object& coins = w.create_object("MoneyText", &canvas);
+    Place(coins, {0, 1}, {88, -22}, {240, 56});
+    auto& coinText = coins.add_component<engine::ui::text>("0");
+    coinText.set_font_size(38);
+    coinText.align = engine::ui::alignment::middle_left;
+    coinText.color = kGold;
+    coinText.raycast_target = false;
+
+    engine::object& link = AddButton(w, canvas, "PrivacyPolicyButton",
+                                     {"Privacy policy", "Политика конфиденциальности", "Gizlilik politikası"}, {420, 48},
+                                     palette::muted);
+    Place(link, {1, 0}, {-20, 20}, {420, 48});
+    link.add_component<OpenLink>().Link = kPrivacyPolicyLink;
+}
+
 }  // namespace
 
 void build_menu_main(engine::world& w) {
     add_persistent_services(w);
 
-    engine::object& canvas = w.create_object("Canvas");
+    engine::object& canvas = AddScreenCanvas(w, "Canvas");
+    engine::object& backdrop = w.create_object("Background", &canvas);
+    Fill(backdrop);
+    backdrop.add_component<engine::ui::image>(palette::backdrop).raycast_target = false;
 
-    engine::object& menu = w.create_object("MenuPanel", &canvas);
-    AddLabel(w, menu, "TitleText", {"Survival challenge", "Испытание на выживание", "Hayatta kalma yarışması"});
-    AddButton(w, menu, "StartNewGameButton", {"Play as contestant", "Играть за участника", "Yarışmacı olarak oyna"})
-        .add_component<ButtonsListenerFunc>()
-        .isNewGame = true;
-    AddButton(w, menu, "StartNewGameSecurityButton", {"Play as guard", "Играть за охранника", "Gardiyan olarak oyna"})
-        .add_component<ButtonsListenerFunc>()
-        .isNewGameSecurity = true;
-    engine::object& modesButton = AddButton(w, menu, "ModesButton", {"Single levels", "Отдельные уровни", "Tek bölümler"});
+    engine::object& menu = BuildMenuPanel(w, canvas);
+    engine::object& modes = BuildModesPanel(w, canvas);
+    BuildCornerItems(w, canvas);
 
-    engine::object& modes = w.create_object("ModesPanel", &canvas);
-    AddLabel(w, modes, "ModesTitleText", {"Choose a level", "Выберите уровень", "Bir bölüm seçin"});
-    for (const SingleLevel& level : kSingleLevels)
-        AddButton(w, modes, std::string("Single") + level.scene + "Button", level.caption)
-            .add_component<StartSingleGame>()
-            .MapName = level.scene;
-    engine::object& backButton = AddButton(w, modes, "BackButton", {"Back", "Назад", "Geri"});
-    modes.set_active(false);
-
-    engine::object& coins = w.create_object("MoneyText", &canvas);
-    coins.add_component<engine::ui::text>("0");
+    engine::object& settingsButton =
+        AddButton(w, canvas, "SettingsButton", {"Settings", "Настройки", "Ayarlar"}, {220, 56}, palette::muted);
+    Place(settingsButton, {1, 1}, {-20, -20}, {220, 56});
+    const SettingsPanelParts settings = AddSettingsPanel(w, canvas, canvas, true);
+    engine::object& settingsPanel = *settings.panel;
+    engine::object& settingsClose =
+        AddButton(w, *settings.box, "SettingsCloseButton", {"Close", "Закрыть", "Kapat"}, {240, 56}, palette::accent);
+    SetActiveOnClick(settingsButton, settingsPanel, true);
+    SetActiveOnClick(settingsClose, settingsPanel, false);
+    settingsPanel.set_active(false);
 
     auto& panels = w.create_object("MenuController").add_component<MenuControllerNew>();
     panels.MenuObj = &menu;
     panels.ModesObj = &modes;
-    engine::handle<MenuControllerNew> panelsHandle(panels);
-    modesButton.get_component<engine::ui::button>()->on_click.add(panels, [panelsHandle] {
-        if (auto* p = panelsHandle.get()) p->OpenModes();
-    });
-    backButton.get_component<engine::ui::button>()->on_click.add(panels, [panelsHandle] {
-        if (auto* p = panelsHandle.get()) p->BackInMenu();
-    });
+    engine::handle<MenuControllerNew> p(panels);
+    OnClick(*menu.find_child("ModesButton"), panels, [p] { p->OpenModes(); });
+    OnClick(*modes.find_child("BackButton"), panels, [p] { p->BackInMenu(); });
 
     w.create_object("MoneyController").add_component<MoneyController>();
 }

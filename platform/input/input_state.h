@@ -1,7 +1,7 @@
 #pragma once
-// Keyboard, mouse and touch state for one frame. The windowed loop feeds it from SDL events;
-// the automation script feeds it the same way. Key codes are the game's numeric codes
-// (key_code below). "Down" and "up" are true for the one frame in which the change happened.
+// Keyboard, mouse and touch state for one frame. The windowed loop feeds it from SDL events
+// (sdl_input.h); the automation script feeds it the same way. Key codes are the game's numeric
+// codes (key_code below). "Down" and "up" are true for the one frame in which the change happened.
 
 #include <map>
 #include <optional>

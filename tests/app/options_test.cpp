@@ -39,6 +39,8 @@ TEST(Options, EveryOptionReachesItsField) {
         {{"--script", "walk.txt"}, [](auto& o) { return o.script == "walk.txt"; }},
         {{"--dump-prefs"}, [](auto& o) { return o.dump_prefs; }},
         {{"--dump-state", "out.json"}, [](auto& o) { return o.dump_state == "out.json"; }},
+        {{"--screenshot", "shot.png"}, [](auto& o) { return !o.headless && o.screenshot == "shot.png"; }},
+        {{"--frames=20", "--screenshot=/tmp/a b.png"}, [](auto& o) { return o.screenshot == "/tmp/a b.png"; }},
         {{"--help"}, [](auto& o) { return o.help; }},
         {{"--seed", "1", "--seed", "2"}, [](auto& o) { return o.seed == 2u; }},
         {{"--headless", "--frames", "3", "--touch", "--lang=tr"},
@@ -78,6 +80,10 @@ TEST(Options, BadArgumentsAreErrorsNamingTheProblem) {
         {{"--seconds", "1,5"}, "--seconds"},
         {{"--seconds", ""}, "--seconds"},
         {{"--frames", "5", "--bogus", "--frames", "7"}, "'--bogus'"},
+        {{"--screenshot="}, "--screenshot needs a file"},
+        // A screenshot needs the window, in either order.
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+        {{"--screenshot", "a.png", "--frames", "3", "--headless"}, "--screenshot needs the window"},
     };
     for (const auto& c : cases) {
         auto p = app::parse_options(c.args);
@@ -91,7 +97,7 @@ TEST(Options, BadArgumentsAreErrorsNamingTheProblem) {
 TEST(Options, HelpListsEveryOption) {
     const std::string help = app::help_text();
     for (const char* opt : {"--headless", "--scene NAME", "--seed N", "--frames N", "--seconds S", "--data-dir DIR",
-                            "--touch", "--lang CODE", "--script FILE", "--dump-prefs", "--dump-state FILE", "--help"})
+                            "--touch", "--lang CODE", "--script FILE", "--dump-prefs", "--dump-state FILE", "--screenshot FILE", "--help"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

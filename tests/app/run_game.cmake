@@ -1,9 +1,15 @@
 # Runs the game executable GAME with the arguments ARGS ('|'-separated) in a fresh data folder DATA
 # and fails unless it exits with code EXPECT and, when EXPECT_ERROR is set, says so on stderr.
+# Optional:
+#   WRAP          a command put before the game ('|'-separated), e.g. xvfb-run and its options;
+#   EXPECT_OUTPUT text the game's standard output must contain;
+#   FRAMES_MIN/MAX bounds on N in the game's closing line "run ended (...) after N frames";
+#   CHECK         a command run after the game ('|'-separated) that must exit 0.
 # The game's output is echoed so that a failure shows its log.
 string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" wrap "${WRAP}")
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${GAME}" ${args}
+execute_process(COMMAND ${wrap} "${GAME}" ${args}
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
@@ -18,5 +24,27 @@ if(DEFINED EXPECT_ERROR)
   string(FIND "${err}" "${EXPECT_ERROR}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "stderr does not say \"${EXPECT_ERROR}\"")
+  endif()
+endif()
+if(DEFINED EXPECT_OUTPUT)
+  string(FIND "${out}" "${EXPECT_OUTPUT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output does not say \"${EXPECT_OUTPUT}\"")
+  endif()
+endif()
+if(DEFINED FRAMES_MIN OR DEFINED FRAMES_MAX)
+  if(NOT out MATCHES "run ended \\([a-z ]+\\) after ([0-9]+) frames")
+    message(FATAL_ERROR "no \"run ended ... after N frames\" line in the output")
+  endif()
+  set(frames ${CMAKE_MATCH_1})
+  if((DEFINED FRAMES_MIN AND frames LESS FRAMES_MIN) OR (DEFINED FRAMES_MAX AND frames GREATER FRAMES_MAX))
+    message(FATAL_ERROR "${frames} frames, expected ${FRAMES_MIN} to ${FRAMES_MAX}")
+  endif()
+endif()
+if(DEFINED CHECK)
+  string(REPLACE "|" ";" check "${CHECK}")
+  execute_process(COMMAND ${check} RESULT_VARIABLE check_code)
+  if(NOT check_code EQUAL 0)
+    message(FATAL_ERROR "${check} failed (${check_code})")
   endif()
 endif()

@@ -57,6 +57,26 @@ TEST_F(ScriptRunnerTest, KeysReachTheInputOnTheFrameTheyAreDue) {
     EXPECT_EQ(probe.wHeld.back(), 14);
 }
 
+// A frame system that reads the input in the input phase, as the UI's pointer events do.
+struct InputPhaseProbe : engine::frame_system {
+    std::vector<long> wDown, mouseDown;
+    void input_phase(engine::world& w) override {
+        auto& in = engine::input_state::of(w);
+        if (in.get_key_down(key_code::w)) wDown.push_back(w.time().frame_count());
+        if (in.get_mouse_button_down(0)) mouseDown.push_back(w.time().frame_count());
+    }
+};
+
+TEST_F(ScriptRunnerTest, SystemsHookedInBeforeTheRunnerStillSeeItsInput) {
+    InputPhaseProbe early;
+    w.add_system(early);
+    Attach("at 0.1 key down W\nat 0.1 mouse down 0\n");
+    Run(5);
+    w.remove_system(early);
+    EXPECT_EQ(early.wDown, (std::vector<long>{3}));
+    EXPECT_EQ(early.mouseDown, (std::vector<long>{3}));
+}
+
 TEST_F(ScriptRunnerTest, ClickFiresTheButtonAndAMissingNameOnlyLogs) {
     auto& runner = Attach("at 0.2 click Missing\nat 0.2 click Play\nat 0.3 click Play\n");
     engine::log_capture log;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "content/register.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
@@ -17,59 +15,22 @@
 #include "shell/Language.h"
 #include "shell/MoneyController.h"
 #include "shell/SceneManagerCustom.h"
+#include "tests/content/content_fixture.h"
 
+namespace content_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
-
-void ResetProcessState() {
-    Player::_isMobile = false;
-    Player::PlayerIsSecurity = false;
-    GameControllerDravikGame::Instance.reset();
-    GameControllerDravikGame::isSingleLevelMode = false;
-    SceneManagerCustom::InstanceSceneManagerCustom.reset();
-    Language::Instance.reset();
-    MoneyController::Money = 0;
-    MoneyController::MoneyTextStatic.reset();
-    MoneyController::_moneyLoaded = false;
-}
-
-int CountNamed(const engine::world& w, const std::string& name) {
-    int n = 0;
-    w.visit(true, [&](const engine::object& o) {
-        n += o.name() == name;
-        return false;
-    });
-    return n;
-}
-
-class ShellScenesTest : public ::testing::Test {
+class ShellScenesTest : public ContentTest {
 protected:
-    ShellScenesTest() : w(std::make_unique<engine::world>(1)) { ResetProcessState(); }
-    ~ShellScenesTest() override {
-        w.reset();
-        ResetProcessState();
-    }
-    /// Boots with the device set to `language` and `coins` stored, and waits for the menu.
-    void Boot(const char* language = "en", int coins = 0) {
-        engine::device::of(*w).set_language_code(language);
-        engine::preferences::of(*w).set_int("Money", coins);
-        content::register_content(*w);
-        ASSERT_TRUE(w->load_scene_now(content::boot_scene));
-        w->run_for(2.0f, kFrame);
-        ASSERT_EQ(w->active_scene_name(), "MenuMain");
-    }
     engine::animator& Fader() { return *SceneManagerCustom::InstanceSceneManagerCustom->object().get_component<engine::animator>(); }
     std::string Caption(const char* path) {
         engine::object* canvas = w->find("Canvas");
         engine::object* label = canvas ? canvas->find_child(path) : nullptr;
         return label ? label->get_component<engine::ui::text>()->get() : "<missing " + std::string(path) + ">";
     }
-    std::unique_ptr<engine::world> w;
 };
 
 TEST_F(ShellScenesTest, BootOpensTheMenuBehindTheFader) {
-    content::register_content(*w);
     ASSERT_TRUE(w->load_scene_now(content::boot_scene));
     w->step(kFrame);
     ASSERT_TRUE(SceneManagerCustom::InstanceSceneManagerCustom);
@@ -81,7 +42,7 @@ TEST_F(ShellScenesTest, BootOpensTheMenuBehindTheFader) {
     EXPECT_EQ(w->active_scene_name(), "MenuMain");
     EXPECT_TRUE(Fader().consume_trigger("close"));
     EXPECT_FALSE(SceneManagerCustom::InstanceSceneManagerCustom->IsTransitionRunning());
-    for (const char* name : {"GameControllerDravikGame", "SceneManager", "Language"}) EXPECT_EQ(CountNamed(*w, name), 1) << name;
+    for (const char* name : {"GameControllerDravikGame", "SceneManager", "Language", "SoundController"}) EXPECT_EQ(CountNamed(*w, name), 1) << name;
     EXPECT_EQ(GameControllerDravikGame::Instance->RandomLevels().size(), 3u);
 }
 
@@ -127,8 +88,7 @@ TEST_F(ShellScenesTest, MenuShowsTheStoredCoinsAndTheDeviceLanguage) {
     };
     for (const Case& c : {Case{"en", "Play as contestant", "Back"}, Case{"ru", "Играть за участника", "Назад"},
                           Case{"tr", "Yarışmacı olarak oyna", "Geri"}}) {
-        w = std::make_unique<engine::world>(1);
-        ResetProcessState();
+        NewWorld();
         Boot(c.code, 73);
         ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));  // its labels start when it opens
         w->run_for(0.2f, kFrame);
@@ -139,3 +99,4 @@ TEST_F(ShellScenesTest, MenuShowsTheStoredCoinsAndTheDeviceLanguage) {
 }
 
 }  // namespace
+}  // namespace content_test

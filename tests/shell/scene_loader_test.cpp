@@ -127,6 +127,7 @@ class PortalTest : public SceneLoaderTest {
 protected:
     void SetUp() override {
         SceneLoaderTest::SetUp();
+        AddSoundController(*w);
         w->register_template("ParticleStar", [](engine::object&) {});
         engine::object& o = w->create_object("Portal");
         o.transform().set_position({3, 0, 4});
@@ -149,8 +150,10 @@ TEST_F(PortalTest, FiresOnceForPlayerTaggedObjectsOnly) {
     portal->OnTriggerEnterObject(Tagged("Player", "Untagged"));
     EXPECT_FALSE(loader->IsTransitionRunning());
     EXPECT_EQ(CountNamed(*w, "ParticleStar(Clone)"), 0);
+    EXPECT_FALSE(SoundSource(*w, "TeleportSound")->is_playing());
 
     portal->OnTriggerEnterObject(Tagged("Player", "Player"));
+    EXPECT_TRUE(SoundSource(*w, "TeleportSound")->is_playing());
     portal->OnTriggerEnterObject(Tagged("Player2", "Player"));
     ASSERT_EQ(CountNamed(*w, "ParticleStar(Clone)"), 1);
     engine::object* star = w->find("ParticleStar(Clone)");

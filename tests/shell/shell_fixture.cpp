@@ -4,10 +4,12 @@
 #include "player/Player.h"
 #include "shell/ButtonsListenerFunc.h"
 #include "shell/ContenieGameAfterRound.h"
+#include "shell/DemoMenu.h"
 #include "shell/GameControllerDravikGame.h"
 #include "shell/Language.h"
 #include "shell/LoadSceneByName.h"
 #include "shell/MoneyController.h"
+#include "shell/MusicManager.h"
 #include "shell/RestartButton.h"
 #include "shell/SceneManagerCustom.h"
 #include "shell/StartSingleGame.h"
@@ -25,6 +27,10 @@ void ResetProcessState() {
     MoneyController::Money = 0;
     MoneyController::MoneyTextStatic.reset();
     MoneyController::_moneyLoaded = false;
+    MusicManager::MusicManagerInstance.reset();
+    DemoMenu::ForceNotHideCursor = false;
+    DemoMenu::ControllerPresetIndex = 0;
+    DemoMenu::ShadowsEnabled = true;
 }
 
 void AddServices(engine::world& w, const std::string& defaultLanguage) {
@@ -65,6 +71,41 @@ int CountNamed(const engine::world& w, const std::string& name) {
         return false;
     });
     return n;
+}
+
+engine::object* FindAny(const engine::world& w, const std::string& name) {
+    engine::object* found = nullptr;
+    w.visit(true, [&](const engine::object& o) {
+        if (o.name() == name) found = const_cast<engine::object*>(&o);
+        return found != nullptr;
+    });
+    return found;
+}
+
+engine::audio_clip_ptr TestClip(const std::string& name) {
+    return engine::audio_clip::make(name, 1, std::vector<float>(4410, 0.25f));
+}
+
+MusicManager& AddSoundController(engine::world& w) {
+    engine::object& o = w.create_object("SoundController");
+    auto& music = o.add_component<MusicManager>();
+    auto add = [&](const char* name) {
+        return engine::handle<engine::audio_source>(w.create_object(name, &o).add_component<engine::audio_source>(TestClip(name)));
+    };
+    auto loop = add("Music");
+    loop->loop = true;
+    loop->play_on_awake = true;
+    music.Musics = {loop};
+    music.Sounds = {add("ClickSound")};
+    music.FailSound = {add("FailSound"), add("FailSound2")};
+    music.TeleportSound = add("TeleportSound");
+    return music;
+}
+
+engine::audio_source* SoundSource(const engine::world& w, const std::string& name) {
+    engine::object* controller = FindAny(w, "SoundController");
+    engine::object* child = controller ? controller->find_child(name) : nullptr;
+    return child ? child->get_component<engine::audio_source>() : nullptr;
 }
 
 engine::world& ShellTest::NewWorld(std::uint64_t seed) {

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+
+class MusicManager;
 
 namespace shell_test {
 
@@ -31,6 +34,17 @@ void RegisterRunScenes(engine::world& w);
 
 /// How many objects with this name exist (inactive included).
 int CountNamed(const engine::world& w, const std::string& name);
+/// The first object with this name, inactive ones included (nullptr when none).
+engine::object* FindAny(const engine::world& w, const std::string& name);
+
+/// A short audible clip for test sources.
+engine::audio_clip_ptr TestClip(const std::string& name = "tone");
+/// "SoundController" with its music manager: one looping music source "Music" (plays on
+/// awake), the effect "ClickSound", the fail sounds "FailSound" and "FailSound2", and
+/// "TeleportSound", each on its own child.
+MusicManager& AddSoundController(engine::world& w);
+/// The source on the child `name` of "SoundController" (nullptr when none).
+engine::audio_source* SoundSource(const engine::world& w, const std::string& name);
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -1,0 +1,65 @@
+#include "content/templates/templates.h"
+#include "content/templates/ui_parts.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shell/DemoMenu.h"
+#include "shell/FrameRateCounter.h"
+
+namespace content {
+namespace {
+
+constexpr int kMenuSortingOrder = 20;  // above every level's own screens
+
+void BuildDemoControls(engine::object& root) {
+    engine::world& w = root.world();
+    root.set_name("DemoControls");  // found by this exact name, never as a "(Clone)"
+    root.add_component<engine::ui::canvas>().sorting_order = kMenuSortingOrder;
+    auto& menu = root.add_component<DemoMenu>();
+
+    engine::object& fpsLabel = w.create_object("FrameRateText", &root);
+    Place(fpsLabel, {0, 1}, {16, -12}, {200, 36});
+    auto& fpsText = fpsLabel.add_component<engine::ui::text>();
+    fpsText.set_font_size(24);
+    fpsText.align = engine::ui::alignment::upper_left;
+    fpsText.raycast_target = false;
+    auto& counter = root.add_component<FrameRateCounter>();
+    counter.Label = &fpsText;
+    counter.set_enabled(false);
+
+    // The panel: a dimmed screen with the pause column and the settings column side by side.
+    engine::object& panel = w.create_object("DemoMenuPanel", &root);
+    Fill(panel);
+    panel.add_component<engine::ui::image>(engine::vec4{0, 0, 0, 0.6f});
+    AddRow(panel, 40);
+    menu.demoMenuObject = &panel;
+
+    engine::object& pause = AddPanel(w, panel, "PausePanel", {480, 480}, palette::panel_solid);
+    AddColumn(pause, 16).padding = {20, 20, 24, 24};
+    AddLabel(w, pause, "PauseTitleText", {"Pause", "Пауза", "Duraklatıldı"}, {440, 52}, 40);
+    engine::object& resume = AddButton(w, pause, "ResumeButton", {"Resume", "Продолжить", "Devam et"}, {400, 64});
+    engine::object& restart = AddButton(w, pause, "RestartLevelButton", {"Restart level", "Начать заново", "Yeniden başlat"},
+                                        {400, 64}, palette::muted);
+    engine::object& quit = AddButton(w, pause, "QuitButton", {"Quit game", "Выйти из игры", "Oyundan çık"}, {400, 64},
+                                     palette::muted);
+    engine::ui::toggle& shadows =
+        AddToggle(w, pause, "ShadowsToggle", {"Shadows", "Тени", "Gölgeler"}, DemoMenu::ShadowsEnabled, {400, 44});
+    engine::ui::toggle& fps =
+        AddToggle(w, pause, "FrameRateToggle", {"Show FPS", "Показывать FPS", "FPS göster"}, false, {400, 44});
+
+    AddSettingsPanel(w, panel, root, false);
+
+    engine::handle<DemoMenu> m(menu);
+    OnClick(resume, menu, [m] { m->SetMenuEnabled(false); });
+    OnClick(restart, menu, [m] { m->RestartGameFun(); });
+    OnClick(quit, menu, [m] { m->QuitGame(); });
+    shadows.on_value_changed.add(menu, [m](bool on) { m->SetShadowsEnabled(on); });
+    fps.on_value_changed.add(menu, [m](bool on) { m->SetFrameRateEnabled(on); });
+    panel.set_active(false);  // hidden at start (the menu hides it again when it starts)
+}
+
+}  // namespace
+
+void register_templates(engine::world& w) { w.register_template(demo_controls_template, BuildDemoControls); }
+
+}  // namespace content

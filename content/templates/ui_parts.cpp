@@ -1,0 +1,147 @@
+#include "content/templates/ui_parts.h"
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_shapes.h"
+#include "platform/ui/text.h"
+#include "shell/InternationalText.h"
+
+namespace content {
+namespace {
+
+engine::ui::image& AddImage(engine::object& o, engine::vec4 color, engine::ui::sprite_ptr sprite, bool sliced) {
+    auto& img = o.add_component<engine::ui::image>(color, std::move(sprite));
+    if (sliced) img.type = engine::ui::image_type::sliced;
+    return img;
+}
+
+engine::ui::text& AddText(engine::object& o, const Caption& c, float fontSize, engine::ui::alignment align) {
+    auto& t = o.add_component<engine::ui::text>(c.en);
+    t.set_font_size(fontSize);
+    t.align = align;
+    t.raycast_target = false;  // presses go to the widget around the label
+    o.add_component<InternationalText>(c.en, c.ru, c.tr);
+    return t;
+}
+
+}  // namespace
+
+engine::object& AddScreenCanvas(engine::world& w, const std::string& name, int sortingOrder) {
+    engine::object& o = w.create_object(name);
+    auto& c = o.add_component<engine::ui::canvas>();
+    c.sorting_order = sortingOrder;
+    return o;
+}
+
+engine::ui::rect_transform& Place(engine::object& o, engine::vec2 anchor, engine::vec2 offset, engine::vec2 size) {
+    auto* rt = o.get_component<engine::ui::rect_transform>();
+    if (!rt) rt = &o.add_component<engine::ui::rect_transform>();
+    rt->set_anchors(anchor, anchor);
+    rt->pivot = anchor;
+    rt->anchored_position = offset;
+    rt->size_delta = size;
+    return *rt;
+}
+
+engine::ui::rect_transform& Fill(engine::object& o) {
+    auto* rt = o.get_component<engine::ui::rect_transform>();
+    if (!rt) rt = &o.add_component<engine::ui::rect_transform>();
+    rt->stretch_to_parent();
+    return *rt;
+}
+
+engine::ui::box_layout_group& AddColumn(engine::object& o, float spacing) {
+    auto& g = o.add_component<engine::ui::vertical_layout_group>();
+    g.spacing = spacing;
+    g.child_alignment = engine::ui::alignment::middle_center;
+    return g;
+}
+
+engine::ui::box_layout_group& AddRow(engine::object& o, float spacing) {
+    auto& g = o.add_component<engine::ui::horizontal_layout_group>();
+    g.spacing = spacing;
+    g.child_alignment = engine::ui::alignment::middle_center;
+    return g;
+}
+
+engine::object& AddElement(engine::world& w, engine::object& parent, const std::string& name, engine::vec2 size) {
+    engine::object& o = w.create_object(name, &parent);
+    o.add_component<engine::ui::rect_transform>().size_delta = size;
+    return o;
+}
+
+engine::object& AddPanel(engine::world& w, engine::object& parent, const std::string& name, engine::vec2 size,
+                         engine::vec4 color) {
+    engine::object& o = AddElement(w, parent, name, size);
+    AddImage(o, color, engine::ui::rounded_rect_sprite(24), true);
+    return o;
+}
+
+engine::object& AddLabel(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                         engine::vec2 size, float fontSize) {
+    engine::object& label = AddElement(w, parent, name, size);
+    AddText(label, c, fontSize, engine::ui::alignment::middle_center);
+    return label;
+}
+
+engine::object& AddButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                          engine::vec2 size, engine::vec4 color) {
+    engine::object& b = AddElement(w, parent, name, size);
+    AddImage(b, color, engine::ui::rounded_rect_sprite(18), true);
+    b.add_component<engine::ui::button>();
+    engine::object& caption = w.create_object("Text", &b);
+    Fill(caption);
+    AddText(caption, c, size.y >= 64 ? 30.0f : 24.0f, engine::ui::alignment::middle_center);
+    return b;
+}
+
+engine::ui::toggle& AddToggle(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                              bool on, engine::vec2 size) {
+    engine::object& o = AddElement(w, parent, name, size);
+    AddImage(o, engine::vec4{0}, nullptr, false);  // invisible: the whole row takes the press
+    auto& t = o.add_component<engine::ui::toggle>();
+    engine::object& box = w.create_object("Box", &o);
+    Place(box, {0, 0.5f}, {0, 0}, {44, 44});
+    AddImage(box, palette::muted, engine::ui::rounded_rect_sprite(10), true).raycast_target = false;
+    engine::object& mark = w.create_object("Checkmark", &box);
+    Fill(mark);
+    auto& check = AddImage(mark, palette::ink, engine::ui::icon_sprite(engine::ui::icon::check), false);
+    check.raycast_target = false;
+    t.set_checkmark(&check);
+    t.set_is_on_without_notify(on);
+    engine::object& caption = w.create_object("Text", &o);
+    auto& rt = Fill(caption);
+    rt.size_delta = {-60, 0};
+    rt.anchored_position = {30, 0};
+    AddText(caption, c, 26, engine::ui::alignment::middle_left);
+    return t;
+}
+
+engine::ui::slider& AddSlider(engine::world& w, engine::object& parent, const std::string& name, float lo, float hi,
+                              float value, engine::vec2 size) {
+    engine::object& o = AddElement(w, parent, name, size);
+    auto& s = o.add_component<engine::ui::slider>();
+    engine::object& track = w.create_object("Background", &o);
+    auto& trackRt = Fill(track);
+    trackRt.set_anchors({0, 0.3f}, {1, 0.7f});
+    AddImage(track, palette::muted, engine::ui::rounded_rect_sprite(6, 16), true);
+    engine::object& fill = w.create_object("Fill", &track);
+    auto& fillRt = Fill(fill);
+    AddImage(fill, palette::teal, engine::ui::rounded_rect_sprite(6, 16), true).raycast_target = false;
+    engine::object& handle = w.create_object("Handle", &o);
+    auto& handleRt = Place(handle, {0, 0.5f}, {0, 0}, {size.y + 8, size.y + 8});
+    handleRt.pivot = {0.5f, 0.5f};
+    AddImage(handle, palette::ink, engine::ui::circle_sprite(), false);
+    s.fill_rect = &fillRt;
+    s.handle_rect = &handleRt;
+    s.set_range(lo, hi);
+    s.set_value_without_notify(value);
+    return s;
+}
+
+void OnClick(engine::object& button, const engine::tracked& owner, std::function<void()> fn) {
+    if (auto* b = button.get_component<engine::ui::button>()) b->on_click.add(owner, std::move(fn));
+}
+
+}  // namespace content

@@ -1,0 +1,104 @@
+#include "shell/DemoMenu.h"
+
+#include "platform/device/device.h"
+#include "platform/input/input_state.h"
+#include "platform/render/directional_light.h"
+#include "player/Player.h"
+#include "shell/FrameRateCounter.h"
+#include "shell/MusicManager.h"
+#include "shell/SceneManagerCustom.h"
+
+bool DemoMenu::ForceNotHideCursor = false;
+int DemoMenu::ControllerPresetIndex = 0;
+bool DemoMenu::ShadowsEnabled = true;
+
+void DemoMenu::start() {
+    // The interstitial manager of "AppodealAdsManager" is taken here once the ads work exists.
+    SceneManagerCustom = ::SceneManagerCustom::Live(world());
+    _musicManager = MusicManager::Live(world());
+    _shadowSwitch = engine::directional_light::current(world());
+    _frameCounter = object().get_component<FrameRateCounter>();
+    SetMenuEnabled(false);
+    if (engine::directional_light* sun = ShadowSwitch()) sun->set_shadows(ShadowsEnabled);
+    if (ControllerPresetIndex >= 4)
+        if (engine::object* area = regularArea.get()) area->set_active(false);
+}
+
+void DemoMenu::update() {
+    engine::input_state& in = engine::input_state::of(world());
+    engine::object* panel = demoMenuObject.get();
+    if (panel && in.get_key_down(menuKey)) SetMenuEnabled(!panel->active_self());
+    if (in.get_mouse_button_down(0) && !(panel && panel->active_self()) && !ForceNotHideCursor && !Player::_isMobile)
+        in.lock_state = engine::cursor_lock::locked;
+}
+
+void DemoMenu::ForceShowCursor() {
+    ForceNotHideCursor = true;
+    engine::input_state& in = engine::input_state::of(world());
+    in.lock_state = engine::cursor_lock::none;
+    in.cursor_visible = true;
+}
+
+void DemoMenu::DisableForceShowCursor() {
+    ForceNotHideCursor = false;
+    engine::input_state& in = engine::input_state::of(world());
+    in.lock_state = engine::cursor_lock::confined;
+    in.cursor_visible = false;
+}
+
+void DemoMenu::RestartScene() {
+    if (!_musicManager) _musicManager = MusicManager::Live(world());
+    if (MusicManager* music = _musicManager.get()) music->PlayFailSound();
+    ShowPlayerDeath();
+}
+
+void DemoMenu::RestartGameFun() {
+    RequestInterstitial();
+    if (!SceneManagerCustom) SceneManagerCustom = ::SceneManagerCustom::Live(world());
+    if (::SceneManagerCustom* loader = SceneManagerCustom.get()) loader->loadSceneByName(world().active_scene_name());
+}
+
+void DemoMenu::SetMenuEnabled(bool isEnabled) {
+    if (AdIsShowing()) return;
+    if (engine::object* panel = demoMenuObject.get()) panel->set_active(isEnabled);
+    if (Player::_isMobile) return;
+    engine::input_state::of(world()).lock_state = isEnabled ? engine::cursor_lock::none : engine::cursor_lock::locked;
+}
+
+void DemoMenu::QuitGame() { engine::device::of(world()).quit(); }
+
+void DemoMenu::SetShadowsEnabled(bool isEnabled) {
+    if (engine::directional_light* sun = ShadowSwitch()) sun->set_shadows(isEnabled);
+    ShadowsEnabled = isEnabled;
+}
+
+void DemoMenu::SetFrameRateEnabled(bool isEnabled) {
+    if (FrameRateCounter* counter = _frameCounter.get()) counter->set_enabled(isEnabled);
+}
+
+void DemoMenu::OnControllerPresetChosen(int presetIndex) {
+    ControllerPresetIndex = presetIndex;
+    RestartScene();
+}
+
+bool DemoMenu::AdIsShowing() const {
+    // The ads hub (the object tagged "yandex", its AdShowing flag) is asked here once the ads
+    // work exists; until then no ad is ever showing.
+    return false;
+}
+
+void DemoMenu::RequestInterstitial() {
+    // ShowInterstitial(0) of the interstitial manager goes here once the ads work exists; until
+    // then the restart reloads without an ad.
+}
+
+void DemoMenu::ShowPlayerDeath() {
+    engine::object* o = world().find("Player");
+    Player* player = o ? o->get_component<Player>() : nullptr;
+    if (player) player->ShowDieEffect();
+}
+
+engine::directional_light* DemoMenu::ShadowSwitch() {
+    if (!_shadowSwitch) _shadowSwitch = engine::directional_light::current(world());
+    return _shadowSwitch.get();
+}

@@ -1,0 +1,127 @@
+#include "tests/content/content_fixture.h"
+
+#include "content/register.h"
+#include "platform/device/device.h"
+#include "platform/input/input_state.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "player/Player.h"
+#include "shell/DemoMenu.h"
+#include "shell/GameControllerDravikGame.h"
+#include "shell/Language.h"
+#include "shell/MoneyController.h"
+#include "shell/MusicManager.h"
+#include "shell/SceneManagerCustom.h"
+
+namespace content_test {
+
+void ResetProcessState() {
+    Player::_isMobile = false;
+    Player::PlayerIsSecurity = false;
+    GameControllerDravikGame::Instance.reset();
+    GameControllerDravikGame::isSingleLevelMode = false;
+    SceneManagerCustom::InstanceSceneManagerCustom.reset();
+    Language::Instance.reset();
+    MoneyController::Money = 0;
+    MoneyController::MoneyTextStatic.reset();
+    MoneyController::_moneyLoaded = false;
+    MusicManager::MusicManagerInstance.reset();
+    DemoMenu::ForceNotHideCursor = false;
+    DemoMenu::ControllerPresetIndex = 0;
+    DemoMenu::ShadowsEnabled = true;
+}
+
+int CountNamed(const engine::world& w, const std::string& name) {
+    int n = 0;
+    w.visit(true, [&](const engine::object& o) {
+        n += o.name() == name;
+        return false;
+    });
+    return n;
+}
+
+engine::object* FindAny(const engine::world& w, const std::string& name) {
+    const engine::object* found = nullptr;
+    w.visit(true, [&](const engine::object& o) {
+        if (o.name() == name) found = &o;
+        return found != nullptr;
+    });
+    return const_cast<engine::object*>(found);
+}
+
+ContentTest::ContentTest() { NewWorld(); }
+
+ContentTest::~ContentTest() {
+    w.reset();
+    ResetProcessState();
+}
+
+void ContentTest::NewWorld() {
+    w.reset();
+    ResetProcessState();
+    w = std::make_unique<engine::world>(1);
+    content::register_content(*w);
+}
+
+void ContentTest::Boot(const char* language, int coins, bool touch) {
+    engine::device::of(*w).set_language_code(language);
+    engine::device::of(*w).set_touch(touch);
+    engine::preferences::of(*w).set_int("Money", coins);
+    ASSERT_TRUE(w->load_scene_now(content::boot_scene));
+    w->run_for(2.0f, kFrame);
+    ASSERT_EQ(w->active_scene_name(), "MenuMain");
+}
+
+void ContentTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) w->step(kFrame);
+}
+
+engine::ui::rect ContentTest::ScreenRect(const std::string& name) {
+    engine::ui::update_layout(*w, engine::input_state::of(*w).screen_size());
+    engine::object* o = w->find(name);
+    auto* rt = o ? o->get_component<engine::ui::rect_transform>() : nullptr;
+    return rt ? rt->screen_rect() : engine::ui::rect{};
+}
+
+void ContentTest::Tap(const std::string& name) {
+    const engine::ui::rect r = ScreenRect(name);
+    ASSERT_GT(r.width(), 0) << name << " is not on screen";
+    engine::input_state& in = engine::input_state::of(*w);
+    in.begin_frame();
+    in.set_mouse_position(r.center());
+    in.mouse_button_down(0);
+    Step();
+    in.begin_frame();
+    in.mouse_button_up(0);
+    Step();
+}
+
+void ContentTest::Press(int key) {
+    engine::input_state& in = engine::input_state::of(*w);
+    in.begin_frame();
+    in.key_down(static_cast<engine::key_code>(key));
+    Step();
+    in.begin_frame();
+    in.key_up(static_cast<engine::key_code>(key));
+    Step();
+}
+
+void ContentTest::Drag(const std::string& name, float from, float to) {
+    const engine::ui::rect r = ScreenRect(name);
+    ASSERT_GT(r.width(), 0) << name << " is not on screen";
+    auto at = [&](float t) { return engine::vec2{r.min.x + r.width() * t, r.center().y}; };
+    engine::input_state& in = engine::input_state::of(*w);
+    in.begin_frame();
+    in.set_mouse_position(at(from));
+    in.mouse_button_down(0);
+    Step();
+    in.begin_frame();
+    in.set_mouse_position(at(to));
+    Step();
+    in.begin_frame();
+    in.mouse_button_up(0);
+    Step();
+}
+
+}  // namespace content_test
