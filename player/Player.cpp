@@ -1,5 +1,8 @@
 #include "player/Player.h"
 
+#include "challenge/bots/BotCommon.h"
+#include "challenge/red_light/BotController.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
@@ -122,10 +125,12 @@ void Player::Shoot() {
 
 void Player::HitObject(engine::object& top) {
     if (top.name().find("Bot") == std::string::npos) return;
-    // Bots: once the challenge bots exist, `top`'s `BotCommon` is scored here with
-    // `OnShootInBot(bot, bot.isDie, bot.BotFailed)`; only when that returns true (the bot was
-    // alive) does the bot get `OnDie()` and its `BotController`, if it has one, `DieBot()`, so a
-    // dead bot is never killed twice. Other objects only get the hit effect.
+    // Only a living bot is scored and killed, so a dead one is never killed twice.
+    if (auto* bot = top.get_component<BotCommon>())
+        if (OnShootInBot(*bot, bot->isDie, bot->BotFailed)) {
+            bot->OnDie();
+            if (auto* c = top.get_component<BotController>()) c->DieBot();
+        }
 }
 
 bool Player::OnShootInBot(engine::component& bot, bool isDie, bool botFailed) {

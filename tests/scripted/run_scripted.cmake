@@ -1,7 +1,16 @@
 # Runs the game headless with a script and checks that the expected log lines appear in order.
 # -DGAME=<exe> -DSCRIPT=<file> -DDATA=<dir> -DEXPECT="line1;line2;..."
+# Optional: -DSCENE=<first scene>; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on that
+# object's world height in the state dumped at exit.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${GAME}" --headless --seed 7 --script "${SCRIPT}" --data-dir "${DATA}"
+set(extra)
+if(DEFINED SCENE)
+  list(APPEND extra --scene "${SCENE}")
+endif()
+if(DEFINED OBJECT)
+  list(APPEND extra --dump-state "${DATA}/state.json")
+endif()
+execute_process(COMMAND "${GAME}" --headless --seed 7 --script "${SCRIPT}" --data-dir "${DATA}" ${extra}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit code ${rc}\n${out}\n${err}")
@@ -16,3 +25,24 @@ foreach(line IN LISTS EXPECT)
   math(EXPR at "${at} + ${n}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+
+if(DEFINED OBJECT)
+  file(READ "${DATA}/state.json" state)
+  string(JSON count LENGTH "${state}" objects)
+  math(EXPR last "${count} - 1")
+  set(y "")
+  foreach(i RANGE ${last})
+    string(JSON path GET "${state}" objects ${i} path)
+    if(path STREQUAL OBJECT)
+      string(JSON y GET "${state}" objects ${i} position 1)
+      break()
+    endif()
+  endforeach()
+  if(y STREQUAL "")
+    message(FATAL_ERROR "no object '${OBJECT}' in the dumped state")
+  endif()
+  if(y LESS MIN_Y OR y GREATER MAX_Y)
+    message(FATAL_ERROR "'${OBJECT}' ends at height ${y}, expected ${MIN_Y} to ${MAX_Y}\n${out}")
+  endif()
+  message(STATUS "'${OBJECT}' ends at height ${y}")
+endif()
