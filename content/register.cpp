@@ -2,7 +2,10 @@
 
 #include "content/scenes/scenes.h"
 #include "content/templates/templates.h"
+#include "content/templates/bot_templates.h"
+#include "content/templates/challenge_parts.h"
 #include "content/templates/player_template.h"
+#include "content/templates/round_intro.h"
 
 namespace content {
 
@@ -12,9 +15,14 @@ void build_player_test(engine::world& w);
 void register_content(engine::world& w) {
     register_templates(w);
     register_player_templates(w);
+    register_bot_templates(w);
+    register_challenge_templates(w);
+    register_round_intro_templates(w);
     w.register_scene(boot_scene, build_boot);
     w.register_scene("MenuMain", build_menu_main);
     w.register_scene("PlayerTest", build_player_test);
+    w.register_scene("GreenRedLight", build_green_red_light);
+    w.register_scene("GlassesPlatforms", build_glasses_platforms);
 }
 
 }  // namespace content

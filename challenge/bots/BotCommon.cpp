@@ -48,12 +48,6 @@ void BotCommon::OnDie() {
     HideOutline();
 }
 
-void BotCommon::OnDieOnGlassBridge() {
-    // Glass bridge, once that level exists: a bot carrying its glass-bridge bot component has it
-    // switched off here; one hanging on a fake pane breaks the pane, gets a push of (0, 1, 0) and a
-    // non-kinematic body so that it falls, and the level's guard-win check runs. Nothing yet.
-}
-
 void BotCommon::ShowOutline() { SetOutline(true); }
 void BotCommon::HideOutline() { SetOutline(false); }
 

@@ -40,8 +40,11 @@ public:
     void ShowOutline();
     void HideOutline();
 
+protected:
+    /// The glass-bridge part of a death, run by OnDie right after the "die" trigger; the
+    /// glass-bridge bot fills it in.
+    virtual void OnDieOnGlassBridge() {}
+
 private:
     void SetOutline(bool on);
-    /// The glass-bridge part of a death.
-    void OnDieOnGlassBridge();
 };

@@ -31,6 +31,7 @@ void RedLightController::start() {
 }
 
 void RedLightController::GreenLightFun() {
+    engine::log("RedLightController: green light");
     StateGame = "GreenLight";
     SpawnRocketForPlayer = true;
     if (engine::animator* a = animator.get()) a->set_trigger("GreenTrigger");
@@ -53,6 +54,7 @@ void RedLightController::DropBats() {
 }
 
 void RedLightController::RedLightFun() {
+    engine::log("RedLightController: red light");
     if (engine::animator* a = animator.get()) a->set_trigger("RedTrigger");
     if (const engine::object* contestant = PlayerScript.get()) playerPosition = contestant->transform().position();
     StateGame = "RedLight";
@@ -122,6 +124,7 @@ void RedLightController::SpawnRocket(engine::object* ObjectFollow) {
     }
     script->Player = ObjectFollow;
     script->RocketStart();
+    engine::logf("RedLightController: rocket launched at ", ObjectFollow ? ObjectFollow->name() : std::string("nothing"));
 }
 
 void RedLightController::AddCompletedLevelBot(BotCommon* bot) {

@@ -4,7 +4,9 @@
 // level animator's "GreenTrigger" or "RedTrigger"; 0.5 s in, its call sounds and the doll turns
 // (yaw 0 for green, -180 for red) over 2 s. Every green light clears the bat pick-ups and drops
 // four new ones near the contestant player; every red light records where the contestant
-// stands and runs each bot's red-light step.
+// stands and runs each bot's red-light step. Each phase change logs "RedLightController: green
+// light" or "RedLightController: red light", and each rocket "RedLightController: rocket
+// launched at <target name>".
 //
 // In contestant mode a contestant who moves more than 7 units (3-D distance) during one red
 // phase gets one homing rocket. Rockets (SpawnRocket) start at a random launch point; in guard

@@ -10,6 +10,13 @@ void build_boot(engine::world& w);
 /// "MenuMain": the challenge menu with its modes panel, settings panel and the coin display.
 void build_menu_main(engine::world& w);
 
+/// "GreenRedLight": the red-light/green-light field with its doll, bots, guards and finish.
+void build_green_red_light(engine::world& w);
+/// The same field with `botCount` contestant bots instead of its 30 (rows of 30 from the start line).
+void build_green_red_light_with_bots(engine::world& w, int botCount);
+/// "GlassesPlatforms": the glass bridge with its pairs of panes, bots and end zone.
+void build_glasses_platforms(engine::world& w);
+
 /// The objects "GameControllerDravikGame", "SceneManager" (loader and fader), "Language" and
 /// "SoundController" (music manager, its sources, tag "SoundStepTag", and the focus mute).
 /// In a scene after the first they are copies that remove themselves. Also sets

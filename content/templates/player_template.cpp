@@ -55,16 +55,6 @@ constexpr float kHeight = 1.9f;
 constexpr float kRadius = 0.4f;
 constexpr float kStep = 0.35f;
 
-// A screen control that acts when pressed (not on release), as a jump or a trigger should.
-class PressAction : public engine::component, public engine::ui::pointer_handler {
-public:
-    std::function<void()> action;
-    void on_pointer_down(const engine::ui::pointer_event&) override {
-        if (action) action();
-    }
-    bool handles(engine::ui::pointer_event_kind k) const override { return k == engine::ui::pointer_event_kind::down; }
-};
-
 models::humanoid_look ContestantLook() { return {}; }
 
 models::humanoid_look GuardLook() {
@@ -192,17 +182,6 @@ engine::ui::image& AddImage(engine::object& o, vec4 color, engine::ui::sprite_pt
     auto& img = o.add_component<engine::ui::image>(color, std::move(sprite));
     img.raycast_target = raycast;
     return img;
-}
-
-engine::object& AddPressButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
-                               vec2 offset, std::function<void()> action) {
-    engine::object& b = w.create_object(name, &parent);
-    Place(b, {1, 0}, offset, {150, 150});
-    AddImage(b, {1, 1, 1, 0.35f}, engine::ui::circle_sprite(128), true);
-    b.add_component<PressAction>().action = std::move(action);
-    engine::object& caption = AddLabel(w, b, "Text", c, {150, 150}, 28);
-    Fill(caption);
-    return b;
 }
 
 struct TouchControls {

@@ -3,6 +3,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_handler.h"
 #include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "shell/InternationalText.h"
@@ -24,6 +25,16 @@ engine::ui::text& AddText(engine::object& o, const Caption& c, float fontSize, e
     o.add_component<InternationalText>(c.en, c.ru, c.tr);
     return t;
 }
+
+// A screen control that acts when pressed (not on release), as a jump or a trigger should.
+class PressAction : public engine::component, public engine::ui::pointer_handler {
+public:
+    std::function<void()> action;
+    void on_pointer_down(const engine::ui::pointer_event&) override {
+        if (action) action();
+    }
+    bool handles(engine::ui::pointer_event_kind k) const override { return k == engine::ui::pointer_event_kind::down; }
+};
 
 }  // namespace
 
@@ -142,6 +153,17 @@ engine::ui::slider& AddSlider(engine::world& w, engine::object& parent, const st
 
 void OnClick(engine::object& button, const engine::tracked& owner, std::function<void()> fn) {
     if (auto* b = button.get_component<engine::ui::button>()) b->on_click.add(owner, std::move(fn));
+}
+
+engine::object& AddPressButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                               engine::vec2 offset, std::function<void()> action) {
+    engine::object& b = w.create_object(name, &parent);
+    Place(b, {1, 0}, offset, {150, 150});
+    AddImage(b, {1, 1, 1, 0.35f}, engine::ui::circle_sprite(128), true);
+    b.add_component<PressAction>().action = std::move(action);
+    engine::object& caption = AddLabel(w, b, "Text", c, {150, 150}, 28);
+    Fill(caption);
+    return b;
 }
 
 }  // namespace content

@@ -62,5 +62,9 @@ engine::ui::slider& AddSlider(engine::world& w, engine::object& parent, const st
                               float value, engine::vec2 size = {280, 28});
 /// Calls `fn` on every click of the button on `button`, for as long as `owner` lives.
 void OnClick(engine::object& button, const engine::tracked& owner, std::function<void()> fn);
+/// A round touch control at `offset` from the parent's bottom-right corner that runs `action`
+/// when pressed (not on release), as a jump or a swing should.
+engine::object& AddPressButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                               engine::vec2 offset, std::function<void()> action);
 
 }  // namespace content

@@ -63,6 +63,10 @@ public:
     void set_base_offset(float v);
     /// Turn the object toward its velocity, about world up, at angular_speed. Default on.
     bool update_rotation = true;
+    /// Steer round the other agents (velocity sampling). Off, the agent follows its path straight
+    /// and only the crowd's push between overlapping agents keeps them apart (it shoulders its
+    /// way through a standing group). Default on.
+    bool obstacle_avoidance = true;
 
     // Movement.
     /// Plans a path to the mesh point nearest `target` (searching up to 64 units away). False, and

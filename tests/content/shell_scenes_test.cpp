@@ -1,5 +1,5 @@
 // The real boot and menu scenes: boot opens the menu behind the fader, and the menu's buttons
-// reach the run controller even though no level is built yet.
+// reach the run controller, which opens the levels that are built and refuses the others.
 
 #include <gtest/gtest.h>
 
@@ -46,21 +46,18 @@ TEST_F(ShellScenesTest, BootOpensTheMenuBehindTheFader) {
     EXPECT_EQ(GameControllerDravikGame::Instance->RandomLevels().size(), 3u);
 }
 
-TEST_F(ShellScenesTest, StartingARunAsksForTheFirstLevelWhichIsNotBuiltYet) {
-    Boot();
-    Fader().reset_trigger("begin");
-    Fader().reset_trigger("close");
-    engine::log_capture log;
-    EXPECT_TRUE(engine::ui::click_by_name(*w, "StartNewGameButton"));
-    EXPECT_TRUE(log.contains("GreenRedLight"));
-    EXPECT_FALSE(Fader().trigger_set("begin"));
-    w->run_for(2.0f, kFrame);
-    EXPECT_EQ(w->active_scene_name(), "MenuMain");
-    EXPECT_FALSE(Player::PlayerIsSecurity);
-
-    EXPECT_TRUE(engine::ui::click_by_name(*w, "StartNewGameSecurityButton"));
-    EXPECT_TRUE(Player::PlayerIsSecurity);
-    EXPECT_EQ(GameControllerDravikGame::Instance->RandomLevels().size(), 2u);
+TEST_F(ShellScenesTest, BothRunsOpenWithTheRedLightLevel) {
+    for (bool guard : {false, true}) {
+        NewWorld();
+        Boot();
+        Fader().reset_trigger("begin");
+        EXPECT_TRUE(engine::ui::click_by_name(*w, guard ? "StartNewGameSecurityButton" : "StartNewGameButton"));
+        EXPECT_EQ(Player::PlayerIsSecurity, guard);
+        EXPECT_TRUE(Fader().trigger_set("begin"));
+        EXPECT_EQ(GameControllerDravikGame::Instance->RandomLevels().size(), guard ? 2u : 3u);
+        w->run_for(2.0f, kFrame);
+        EXPECT_EQ(w->active_scene_name(), "GreenRedLight") << (guard ? "guard" : "contestant");
+    }
 }
 
 TEST_F(ShellScenesTest, ModesPanelOffersTheFiveLevelsAlone) {
@@ -69,8 +66,9 @@ TEST_F(ShellScenesTest, ModesPanelOffersTheFiveLevelsAlone) {
     ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));
     EXPECT_FALSE(w->find("Canvas")->find_child("MenuPanel")->active_self());
     w->step(kFrame);
+    // The middle levels are not built yet: each is refused by name and the menu stays.
     engine::log_capture log;
-    for (const char* level : {"GreenRedLight", "CyclesTests", "CookieGame", "Rooms", "GlassesPlatforms"}) {
+    for (const char* level : {"CyclesTests", "CookieGame", "Rooms"}) {
         EXPECT_TRUE(engine::ui::click_by_name(*w, std::string("Single") + level + "Button")) << level;
         EXPECT_TRUE(log.contains(level)) << level;
     }
@@ -78,6 +76,17 @@ TEST_F(ShellScenesTest, ModesPanelOffersTheFiveLevelsAlone) {
     ASSERT_TRUE(engine::ui::click_by_name(*w, "BackButton"));
     EXPECT_TRUE(w->find("Canvas")->find_child("MenuPanel")->active_self());
     EXPECT_FALSE(w->find("Canvas")->find_child("ModesPanel")->active_self());
+
+    for (const char* level : {"GreenRedLight", "GlassesPlatforms"}) {
+        NewWorld();
+        Boot();
+        ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));
+        w->step(kFrame);
+        EXPECT_TRUE(engine::ui::click_by_name(*w, std::string("Single") + level + "Button")) << level;
+        w->run_for(2.0f, kFrame);
+        EXPECT_EQ(w->active_scene_name(), level);
+        EXPECT_FALSE(Player::PlayerIsSecurity) << "a single level is played as contestant";
+    }
 }
 
 TEST_F(ShellScenesTest, MenuShowsTheStoredCoinsAndTheDeviceLanguage) {

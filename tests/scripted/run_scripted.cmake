@@ -1,7 +1,8 @@
 # Runs the game headless with a script and checks that the expected log lines appear in order.
 # -DGAME=<exe> -DSCRIPT=<file> -DDATA=<dir> -DEXPECT="line1;line2;..."
-# Optional: -DSCENE=<first scene>; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on that
-# object's world height in the state dumped at exit.
+# Optional: -DSCENE=<first scene>; -DSEED=<n> (7 by default); -DREJECT="line1;..." lines that must
+# not appear anywhere; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on the world height
+# of the first active object of that path in the state dumped at exit.
 file(REMOVE_RECURSE "${DATA}")
 set(extra)
 if(DEFINED SCENE)
@@ -10,7 +11,10 @@ endif()
 if(DEFINED OBJECT)
   list(APPEND extra --dump-state "${DATA}/state.json")
 endif()
-execute_process(COMMAND "${GAME}" --headless --seed 7 --script "${SCRIPT}" --data-dir "${DATA}" ${extra}
+if(NOT DEFINED SEED)
+  set(SEED 7)
+endif()
+execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --script "${SCRIPT}" --data-dir "${DATA}" ${extra}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit code ${rc}\n${out}\n${err}")
@@ -25,6 +29,12 @@ foreach(line IN LISTS EXPECT)
   math(EXPR at "${at} + ${n}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+foreach(line IN LISTS REJECT)
+  string(FIND "${out}" "${line}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "unexpected: '${line}'\n--- log ---\n${out}")
+  endif()
+endforeach()
 
 if(DEFINED OBJECT)
   file(READ "${DATA}/state.json" state)
@@ -33,13 +43,14 @@ if(DEFINED OBJECT)
   set(y "")
   foreach(i RANGE ${last})
     string(JSON path GET "${state}" objects ${i} path)
-    if(path STREQUAL OBJECT)
+    string(JSON active GET "${state}" objects ${i} active)
+    if(path STREQUAL OBJECT AND active)
       string(JSON y GET "${state}" objects ${i} position 1)
       break()
     endif()
   endforeach()
   if(y STREQUAL "")
-    message(FATAL_ERROR "no object '${OBJECT}' in the dumped state")
+    message(FATAL_ERROR "no active object '${OBJECT}' in the dumped state")
   endif()
   if(y LESS MIN_Y OR y GREATER MAX_Y)
     message(FATAL_ERROR "'${OBJECT}' ends at height ${y}, expected ${MIN_Y} to ${MAX_Y}\n${out}")

@@ -1,0 +1,76 @@
+#include "challenge/intro/BeginRoundCutScene.h"
+
+#include "challenge/glass_bridge/GlassesLevelController.h"
+#include "platform/anim/animation_events.h"
+#include "player/Player.h"
+#include "player/PlayerBasic.h"
+#include "player/PlayerSecurity.h"
+
+namespace {
+
+void SetShown(const engine::handle<engine::object>& o, bool shown) {
+    if (engine::object* target = o.get()) target->set_active(shown);
+}
+
+}  // namespace
+
+void BeginRoundCutScene::awake() {
+    auto* table = object().get_component<engine::animation_events>();
+    if (!table) table = &object().add_component<engine::animation_events>();
+    table->register_event("BeginCutSceneEnd", *this, [this](const engine::animation_event&) { BeginCutSceneEnd(); });
+}
+
+void BeginRoundCutScene::start() {
+    if (auto* guard = world().find_component<::PlayerSecurity>(true)) {
+        PlayerSecurity = &guard->object();
+        SetShown(PlayerSecurity, false);
+    }
+    if (auto* contestant = world().find_component<PlayerBasic>(true)) {
+        PlayerObject = &contestant->object();
+        SetShown(PlayerObject, false);
+    }
+
+    _animator = object().get_component<engine::animator>();
+    SetRightBeginCutScene();
+
+    if (isGlasses) {
+        _GlassesLevelController = world().find_component<GlassesLevelController>(true);
+    } else if (isGreenLight) {
+        if (engine::object* sound = world().find("triggerEnterSound"))
+            triggerEnterSound = sound->get_component<engine::audio_source>();
+    }
+}
+
+void BeginRoundCutScene::SetRightBeginCutScene() {
+    const char* trigger = isGreenLight ? "greenLight"
+                          : isRooms    ? "rooms"
+                          : isGlasses  ? "glasses"
+                          : isCycles   ? "cycles"
+                          : isCookie   ? "cookie"
+                                       : nullptr;
+    if (!trigger) {
+        engine::logf("BeginRoundCutScene '", object().name(), "': no level flag set, the intro does not play");
+        return;
+    }
+    if (engine::animator* a = _animator.get()) a->set_trigger(trigger);
+}
+
+void BeginRoundCutScene::BeginCutSceneEnd() {
+    object().set_active(false);
+
+    // A scene without a guard object is only meant for contestant mode; should it be opened in
+    // guard mode anyway, the contestant is shown rather than leaving the level without a player.
+    if (Player::PlayerIsSecurity && PlayerSecurity)
+        SetShown(PlayerSecurity, true);
+    else
+        SetShown(PlayerObject, true);
+
+    if (isGlasses) {
+        if (GlassesLevelController* bridge = _GlassesLevelController.get()) bridge->BotChoosePlatform();
+    } else if (isGreenLight) {
+        if (engine::audio_source* sound = triggerEnterSound.get()) sound->play();
+    } else if (isCookie) {
+        SetShown(PlayerSecurity, false);
+        SetShown(PlayerObject, false);
+    }
+}
