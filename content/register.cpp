@@ -5,7 +5,6 @@
 #include "content/templates/bot_templates.h"
 #include "content/templates/challenge_parts.h"
 #include "content/templates/player_template.h"
-#include "content/templates/round_intro.h"
 
 namespace content {
 
@@ -17,7 +16,6 @@ void register_content(engine::world& w) {
     register_player_templates(w);
     register_bot_templates(w);
     register_challenge_templates(w);
-    register_round_intro_templates(w);
     w.register_scene(boot_scene, build_boot);
     w.register_scene("MenuMain", build_menu_main);
     w.register_scene("PlayerTest", build_player_test);

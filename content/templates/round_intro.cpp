@@ -151,6 +151,4 @@ TimerGameScript& AddCountdownDisplay(engine::world& w, engine::object* parent, e
     return timer;
 }
 
-void register_round_intro_templates(engine::world&) {}
-
 }  // namespace content

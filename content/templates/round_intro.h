@@ -65,7 +65,4 @@ inline engine::object& AddRoundIntro(engine::world& w, RoundIntroLevel level, en
 TimerGameScript& AddCountdownDisplay(engine::world& w, engine::object* parent, engine::vec3 position, float seconds,
                                      float size = 1.0f);
 
-/// Registers the round intro's templates with `w` (none so far: the intro is built per scene).
-void register_round_intro_templates(engine::world& w);
-
 }  // namespace content
