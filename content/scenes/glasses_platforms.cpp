@@ -11,6 +11,7 @@
 #include "challenge/glass_bridge/GlassesLevelController.h"
 #include "challenge/glass_bridge/GlassesLevelPlatform.h"
 #include "content/scenes/glass_bridge_pieces.h"
+#include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_bank.h"
 #include "content/templates/bot_templates.h"
@@ -74,16 +75,6 @@ engine::object& AddZone(engine::world& w, const std::string& name, vec3 center, 
     box.size = size;
     box.is_trigger = true;
     return o;
-}
-
-// Blob shadows land on what the physics sees below them (triggers are not ground).
-void UsePhysicsForShadows(engine::world& w) {
-    engine::render_settings::of(w).probe = [&w](vec3 from, float maxDistance) -> std::optional<engine::ground_hit> {
-        auto hit = engine::physics_world::of(w).raycast(from, -engine::vec3_up, maxDistance,
-                                                       engine::default_raycast_layers, false);
-        if (!hit) return std::nullopt;
-        return engine::ground_hit{hit->point, hit->normal};
-    };
 }
 
 void BuildGorge(engine::world& w) {

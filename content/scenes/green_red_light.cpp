@@ -18,6 +18,7 @@
 #include "challenge/red_light/RedLightController.h"
 #include "challenge/red_light/WinnerBlockTrigger.h"
 #include "content/models/humanoid_rig.h"
+#include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_bank.h"
 #include "content/templates/bot_templates.h"
@@ -103,16 +104,6 @@ engine::object& AddBlock(engine::world& w, const std::string& name, vec3 center,
         source.walkable = false;
     }
     return o;
-}
-
-// Blob shadows land on what the physics sees below them (triggers are not ground).
-void UsePhysicsForShadows(engine::world& w) {
-    engine::render_settings::of(w).probe = [&w](vec3 from, float maxDistance) -> std::optional<engine::ground_hit> {
-        auto hit = engine::physics_world::of(w).raycast(from, -engine::vec3_up, maxDistance,
-                                                       engine::default_raycast_layers, false);
-        if (!hit) return std::nullopt;
-        return engine::ground_hit{hit->point, hit->normal};
-    };
 }
 
 void BuildField(engine::world& w) {

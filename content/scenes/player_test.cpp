@@ -8,6 +8,7 @@
 
 #include "content/models/humanoid_rig.h"
 #include "content/models/player_animator.h"
+#include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/player_template.h"
 #include "content/templates/templates.h"
@@ -54,16 +55,6 @@ void AddDummy(engine::world& w, const std::string& name, vec3 feet, float yaw, v
     look.shorts = shirt * vec4{0.8f, 0.8f, 0.8f, 1};
     models::build_humanoid(figure, look);
     models::add_player_animator(figure);
-}
-
-// Blob shadows land on what the physics sees below them (triggers are not ground).
-void UsePhysicsForShadows(engine::world& w) {
-    engine::render_settings::of(w).probe = [&w](vec3 from, float maxDistance) -> std::optional<engine::ground_hit> {
-        auto hit = engine::physics_world::of(w).raycast(from, -engine::vec3_up, maxDistance,
-                                                       engine::default_raycast_layers, false);
-        if (!hit) return std::nullopt;
-        return engine::ground_hit{hit->point, hit->normal};
-    };
 }
 
 }  // namespace

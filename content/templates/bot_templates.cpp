@@ -13,6 +13,7 @@
 #include "content/models/bot_animator.h"
 #include "content/models/humanoid_rig.h"
 #include "content/sounds/sound_bank.h"
+#include "content/templates/effects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/primitive_colliders.h"
@@ -245,21 +246,7 @@ void AddGun(engine::world& w, engine::object& hand) {
                                                 true, "guard gun");
     engine::object& o = AddPart(w, hand, "Gun", {0, -0.1f, 0.1f}, gun,
                                 {engine::material::create("Gun", {0.1f, 0.1f, 0.12f, 1})});
-    engine::object& flash = w.create_object("MuzzleFlash", &o);
-    flash.transform().set_local_position({0, 0, 0.32f});
-    auto& ps = flash.add_component<engine::particle_system>();
-    engine::particle_settings& s = ps.settings;
-    s.duration = 0.1f;
-    s.looping = false;
-    s.play_on_awake = false;
-    s.start_lifetime = {0.06f, 0.1f};
-    s.start_speed = {1, 3};
-    s.start_size = {0.15f, 0.3f};
-    s.start_color = {1.0f, 0.85f, 0.4f, 1};
-    s.rate_over_time = 0;
-    s.bursts = {{0, 8}};
-    s.cone_angle = 15;
-    s.size_over_life = true;
+    AddMuzzleFlash(w, o, 0.32f);
 }
 
 models::humanoid_look GuardLook() {

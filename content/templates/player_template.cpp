@@ -6,6 +6,7 @@
 #include "content/models/humanoid_rig.h"
 #include "content/models/player_animator.h"
 #include "content/sounds/sound_bank.h"
+#include "content/templates/effects.h"
 #include "content/templates/ui_parts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kit/camera_position_smoother.h"
@@ -80,24 +81,6 @@ engine::audio_source& AddSound(engine::world& w, engine::object& parent, const s
     return w.create_object(name, &parent).add_component<engine::audio_source>(sound_bank::shared().find(clip));
 }
 
-void AddMuzzleFlash(engine::world& w, engine::object& gun) {
-    engine::object& flash = w.create_object("MuzzleFlash", &gun);
-    flash.transform().set_local_position({0, 0, 0.3f});
-    auto& ps = flash.add_component<engine::particle_system>();
-    engine::particle_settings& s = ps.settings;
-    s.duration = 0.1f;
-    s.looping = false;
-    s.play_on_awake = false;
-    s.start_lifetime = {0.06f, 0.1f};
-    s.start_speed = {1, 3};
-    s.start_size = {0.15f, 0.3f};
-    s.start_color = {1.0f, 0.85f, 0.4f, 1};
-    s.rate_over_time = 0;
-    s.bursts = {{0, 8}};
-    s.cone_angle = 15;
-    s.size_over_life = true;
-}
-
 engine::animator& AddFigure(engine::world& w, engine::object& root, bool guard) {
     engine::object& modelRoot = w.create_object("ModelRoot", &root);
     modelRoot.add_component<TurnTowardVelocity>();
@@ -107,7 +90,7 @@ engine::animator& AddFigure(engine::world& w, engine::object& root, bool guard) 
     if (guard)
         if (engine::object* hand = figure.find_child(models::joints::hand_r)) {
             engine::object& gun = AddBox(w, *hand, "Gun", {0, -0.08f, 0.12f}, {0.08f, 0.12f, 0.4f}, {0.1f, 0.1f, 0.12f, 1});
-            AddMuzzleFlash(w, gun);
+            AddMuzzleFlash(w, gun, 0.3f);
         }
     return models::add_player_animator(figure);
 }
