@@ -3,6 +3,7 @@
 #include "content/register.h"
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
+#include "platform/physics/scene_presses.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -44,6 +45,7 @@ started_game start_game(const options& opts) {
     if (opts.headless) device.set_headless(true);
 
     engine::input_state::of(w);
+    engine::enable_scene_presses(w);
     content::register_content(w);
 
     const std::string scene = opts.scene.empty() ? std::string(content::boot_scene) : opts.scene;

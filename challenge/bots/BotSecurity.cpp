@@ -1,6 +1,8 @@
 #include "challenge/bots/BotSecurity.h"
 
 #include "challenge/bots/BotCommon.h"
+// Only the inline OnDie of the cycle-test bot is used, so this library need not link that level.
+#include "challenge/cycle_tests/BotCycleTests.h"
 #include "player/PlayerBasic.h"
 
 namespace {
@@ -47,7 +49,7 @@ void BotSecurity::ShowMuzzleEffect() {
         sound->set_pitch(random().range(kMinShotPitch, kMaxShotPitch));
         sound->play();
     }
-    // Cycle tests, once that level exists: a set `BotCycleTests` victim gets its own OnDie here.
+    if (::BotCycleTests* victim = BotCycleTests.get()) victim->OnDie();
     if (BotCommon* victim = FailedBot.get()) victim->OnDie();
 }
 

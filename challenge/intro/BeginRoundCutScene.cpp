@@ -1,5 +1,6 @@
 #include "challenge/intro/BeginRoundCutScene.h"
 
+#include "challenge/cycle_tests/CycleTestLevelController.h"
 #include "challenge/glass_bridge/GlassesLevelController.h"
 #include "platform/anim/animation_events.h"
 #include "player/Player.h"
@@ -33,7 +34,10 @@ void BeginRoundCutScene::start() {
     _animator = object().get_component<engine::animator>();
     SetRightBeginCutScene();
 
-    if (isGlasses) {
+    if (isCycles) {
+        if (auto* level = world().find_component<::CycleTestLevelController>(true))
+            CycleTestLevelController = &level->object();
+    } else if (isGlasses) {
         _GlassesLevelController = world().find_component<GlassesLevelController>(true);
     } else if (isGreenLight) {
         if (engine::object* sound = world().find("triggerEnterSound"))
@@ -65,7 +69,10 @@ void BeginRoundCutScene::BeginCutSceneEnd() {
     else
         SetShown(PlayerObject, true);
 
-    if (isGlasses) {
+    if (isCycles) {
+        if (engine::object* o = CycleTestLevelController.get())
+            if (auto* level = o->get_component<::CycleTestLevelController>()) level->Setup();
+    } else if (isGlasses) {
         if (GlassesLevelController* bridge = _GlassesLevelController.get()) bridge->BotChoosePlatform();
     } else if (isGreenLight) {
         if (engine::audio_source* sound = triggerEnterSound.get()) sound->play();

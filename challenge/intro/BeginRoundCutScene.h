@@ -8,9 +8,10 @@
 // The clip's last event, "BeginCutSceneEnd" (registered in the object's animation-event table),
 // hides the intro's own object and shows the player object of the mode: the guard in guard mode
 // (`Player::PlayerIsSecurity`), the contestant otherwise, or the contestant when the scene has no
-// guard. It then acts by the first flag set in the order glasses, green light, cookie: glasses
-// sends the bridge's first tester, green light plays "triggerEnterSound" once, cookie hides both
-// player objects again (the cookie test is played on screen). The rooms level needs nothing.
+// guard. It then acts by the first flag set in the order cycles, glasses, green light, cookie:
+// cycles runs the cycle-test controller's set-up once more, glasses sends the bridge's first
+// tester, green light plays "triggerEnterSound" once, cookie hides both player objects again
+// (the cookie test is played on screen). The rooms level needs nothing.
 // Missing objects leave their references empty and skip the steps that use them.
 
 #include "platform/anim/animator.h"
@@ -32,6 +33,8 @@ public:
     bool isCookie = false;
     /// The animator on the intro object.
     engine::handle<engine::animator> _animator;
+    /// Cycle tests: the object of the first `CycleTestLevelController`, inactive included.
+    engine::handle<engine::object> CycleTestLevelController;
     /// Glass bridge: the first controller in the scene, inactive included.
     engine::handle<GlassesLevelController> _GlassesLevelController;
     /// Red light: the audio source on the object "triggerEnterSound".

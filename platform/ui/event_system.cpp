@@ -58,6 +58,10 @@ void event_system::input_phase(world& w) {
     }
     std::erase_if(pointers_, [](const auto& e) { return e.first != mouse_pointer_id && !e.second.seen && !e.second.pressed; });
     canvases_.clear();
+    std::vector<vec2> presses;
+    presses.swap(scene_presses_);
+    if (on_scene_press)
+        for (vec2 pixel : presses) on_scene_press(w, pixel);
 }
 
 void event_system::process(int id, vec2 position, bool went_down, bool went_up, bool cancelled) {
@@ -82,6 +86,7 @@ void event_system::process(int id, vec2 position, bool went_down, bool went_up, 
         p.drag = find_handler(over, pointer_event_kind::drag);
         p.click = find_handler(over, pointer_event_kind::click);
         p.consumed = p.consumed || p.on_ui;
+        if (!p.on_ui) scene_presses_.push_back(position);
         deliver(p.down, &pointer_handler::on_pointer_down, {id, position, vec2{0}});
     } else if (p.pressed && moved) {
         if (glm::length(position - p.press_position) > drag_threshold) p.moved_far = true;

@@ -15,6 +15,7 @@
 // World input (camera look, clicks on the 3D scene) asks first: a press that lands on the UI
 // is consumed, and a gesture that began on the UI stays the UI's until it ends.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     /// The pointer is held in a press that began on the UI.
     bool pressed_on_ui(int pointer_id = mouse_pointer_id) const;
 
+    /// Called at the end of the input phase once for every press that began this frame off the
+    /// UI (the left mouse button, a touch), with its pixel position, in the order they came:
+    /// world input that acts on presses (clicks on the 3D scene) hooks in here.
+    std::function<void(world&, vec2 pixel)> on_scene_press;
+
 private:
     struct pointer {
         bool known = false, pressed = false, on_ui = false, moved_far = false;
@@ -53,6 +59,7 @@ private:
     void end_press(pointer& p, const pointer_event& e, const ui_hit& hit, bool cancelled);
 
     std::map<int, pointer> pointers_;
+    std::vector<vec2> scene_presses_;  // this input phase's
     std::vector<canvas*> canvases_;  // this input phase's, in drawing order
 };
 

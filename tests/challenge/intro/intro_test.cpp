@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "challenge/cycle_tests/CycleTestLevelController.h"
 #include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/glass_bridge/GlassesLevelController.h"
 #include "challenge/glass_bridge/GlassesLevelPlatform.h"
@@ -43,6 +44,7 @@ protected:
             if (withGuard) guard = &AddGuardPlayer(s, vec3{5, 0, 0});
             sound = &s.create_object("triggerEnterSound").add_component<engine::audio_source>(TestClip(1.0f));
             AddBridge(s);
+            if (flags.cycles) AddCycleLevel(s);
             engine::object& o = s.create_object("Intro");
             animator = &o.add_component<engine::animator>();
             intro = &o.add_component<BeginRoundCutScene>();
@@ -69,6 +71,12 @@ protected:
         bot.add_component<engine::animator>();
         tester = &bot.add_component<BotGlassesLevel>();
     }
+    /// A cycle-test controller with its first two station triggers.
+    void AddCycleLevel(engine::world& s) {
+        cycleLevel = &s.create_object("CycleTestLevelController").add_component<CycleTestLevelController>();
+        cycleLevel->TriggerTest1 = &s.create_object("Trigger1");
+        cycleLevel->TriggerTest2 = &s.create_object("Trigger2");
+    }
     /// The bridge has sent its bot to test a pane.
     bool TesterSent() const { return tester->IsBotCheckPlatform; }
     /// The clip's end event, sent by name as the animator sends it.
@@ -93,6 +101,7 @@ protected:
     engine::animator* animator = nullptr;
     BeginRoundCutScene* intro = nullptr;
     BotGlassesLevel* tester = nullptr;
+    CycleTestLevelController* cycleLevel = nullptr;
 };
 
 TEST_F(IntroTest, StartHidesBothPlayersAndFiresTheFirstFlagsTrigger) {
@@ -180,7 +189,8 @@ TEST_F(IntroTest, CookieHidesBothPlayersAgainInEitherMode) {
     }
 }
 
-// The end acts by its own order (glasses, green light, cookie), not by the order of the triggers.
+// The end acts by its own order (cycles, glasses, green light, cookie), not by the order of the
+// triggers.
 TEST_F(IntroTest, EndWithTwoFlagsActsByTheFirstInItsOwnOrder) {
     Make({.greenLight = true, .cookie = true});
     EndIntro();
@@ -194,6 +204,25 @@ TEST_F(IntroTest, EndWithTwoFlagsActsByTheFirstInItsOwnOrder) {
     EXPECT_TRUE(TesterSent());
     EXPECT_FALSE(sound->is_playing());
     EXPECT_TRUE(ContestantShown());
+}
+
+// The cycle-test level's set-up runs at its start and once more when the intro ends; cycles
+// come first in the end's order, before the glass bridge.
+TEST_F(IntroTest, CycleTestsRunTheControllerSetUpAgainAtTheEnd) {
+    for (bool withGlasses : {false, true}) {
+        SCOPED_TRACE(withGlasses ? "cycles and glasses" : "cycles");
+        Make({.glasses = withGlasses, .cycles = true});
+        EXPECT_EQ(intro->CycleTestLevelController.get(), &cycleLevel->object());
+        EXPECT_FALSE(intro->_GlassesLevelController);
+        cycleLevel->setTriggerTest(2);
+        Run(1);
+        EXPECT_FALSE(cycleLevel->TriggerTest1->active_self());
+        EndIntro();
+        EXPECT_TRUE(cycleLevel->TriggerTest1->active_self());
+        EXPECT_FALSE(cycleLevel->TriggerTest2->active_self());
+        EXPECT_FALSE(TesterSent());
+        EXPECT_TRUE(ContestantShown());
+    }
 }
 
 // The intro the level scenes build: its clip plays on the trigger, ends itself with its event,

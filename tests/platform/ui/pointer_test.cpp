@@ -140,6 +140,8 @@ struct WorldClicker : component {
 TEST_F(Pointer, PressOnTheUiIsConsumedBeforeWorldInputRuns) {
     auto& clicker = w.create_object("World").add_component<WorldClicker>();
     image& panel = Image("Panel", {0, 0}, {200, 200});
+    std::vector<vec2> scenePresses;
+    event_system::of(w).on_scene_press = [&](world&, vec2 pixel) { scenePresses.push_back(pixel); };
     MouseDown({50, 50});
     EXPECT_EQ(clicker.presses, 0);
     EXPECT_TRUE(pointer_over_ui(w));
@@ -156,6 +158,9 @@ TEST_F(Pointer, PressOnTheUiIsConsumedBeforeWorldInputRuns) {
     panel.raycast_target = false;
     MouseDown({50, 50});
     EXPECT_EQ(clicker.presses, 2);
+    MouseUp({50, 50});
+    Frame([](input_state& i) { i.touch_down(4, {700, 300}); });
+    EXPECT_EQ(scenePresses, (std::vector<vec2>{{600, 400}, {50, 50}, {700, 300}})) << "only presses off the UI, once each";
 }
 
 TEST_F(Pointer, TouchesArePointersByFingerId) {
