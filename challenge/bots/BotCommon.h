@@ -36,6 +36,10 @@ public:
     /// The bot dies: trigger "die", agent and box collider off, outline off, kill order told.
     void OnDie();
 
+    /// A guard bot's shot at this bot as its circuit victim: the death of the bot's own kind
+    /// (a circuit bot's own OnDie; the common OnDie otherwise).
+    virtual void OnGuardBotShot() { OnDie(); }
+
     /// Every outline on the bot and its children, inactive ones included, on or off.
     void ShowOutline();
     void HideOutline();

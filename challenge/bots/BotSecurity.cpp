@@ -2,7 +2,6 @@
 
 #include "challenge/bots/BotCommon.h"
 // Only the inline OnDie of the cycle-test bot is used, so this library need not link that level.
-#include "challenge/cycle_tests/BotCycleTests.h"
 #include "player/PlayerBasic.h"
 
 namespace {
@@ -49,7 +48,7 @@ void BotSecurity::ShowMuzzleEffect() {
         sound->set_pitch(random().range(kMinShotPitch, kMaxShotPitch));
         sound->play();
     }
-    if (::BotCycleTests* victim = BotCycleTests.get()) victim->OnDie();
+    if (BotCommon* victim = BotCycleTests.get()) victim->OnGuardBotShot();
     if (BotCommon* victim = FailedBot.get()) victim->OnDie();
 }
 

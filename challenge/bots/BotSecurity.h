@@ -19,7 +19,6 @@
 #include "platform/render/particle_system.h"
 
 class BotCommon;
-class BotCycleTests;
 
 class BotSecurity : public engine::component {
 public:
@@ -32,8 +31,8 @@ public:
     engine::handle<engine::animator> _animator;
     engine::handle<engine::particle_system> MuzzleEffect;
     bool ShootActive = false;
-    /// The cycle-test level's victim.
-    engine::handle<::BotCycleTests> BotCycleTests;
+    /// The cycle-test level's victim (a circuit bot), killed by its `OnGuardBotShot`.
+    engine::handle<BotCommon> BotCycleTests;
     /// The door-rooms level's victim.
     engine::handle<BotCommon> FailedBot;
     /// The source on the child "shootSound".

@@ -45,12 +45,13 @@ public:
     void InvokeBotFail(float time);
     /// Behind the finish: the agent is moved there and sent to another point there.
     void OnFinishTrigger();
-    /// A guard bot's shot: dead, trigger "die"; agent and colliders stay as they are. Inline so
-    /// that the guard bots can call it without linking this level.
+    /// A guard bot's shot: dead, trigger "die"; agent and colliders stay as they are.
     void OnDie() {
         isDie = true;
         if (engine::animator* a = _animator.get()) a->set_trigger("die");
+        engine::logf("BotCycleTests '", object().name(), "': shot");
     }
+    void OnGuardBotShot() override { OnDie(); }
 
     bool IsDead() const { return isDie || BotCommon::isDie; }
 };

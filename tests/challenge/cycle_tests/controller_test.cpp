@@ -198,7 +198,7 @@ TEST_F(ControllerTest, FiveFailedBotsAndThreeGuardsAreServedThreeNowAndTheRestWh
     Run(2.05f);
     EXPECT_EQ(BusyGuards(), 3);
     EXPECT_EQ(level->failedBots.size(), 2u);
-    std::set<const BotCycleTests*> victims;
+    std::set<const BotCommon*> victims;
     for (BotSecurity* g : guards) victims.insert(g->BotCycleTests.get());
     EXPECT_EQ(victims.size(), 3u);
     EXPECT_FALSE(victims.count(nullptr));
@@ -208,7 +208,8 @@ TEST_F(ControllerTest, FiveFailedBotsAndThreeGuardsAreServedThreeNowAndTheRestWh
     EXPECT_EQ(level->failedBots.size(), 2u);
 
     for (BotSecurity* g : guards) {
-        BotCycleTests* victim = g->BotCycleTests.get();
+        auto* victim = dynamic_cast<BotCycleTests*>(g->BotCycleTests.get());
+        ASSERT_NE(victim, nullptr);
         ShotEvent(*g);
         EXPECT_TRUE(victim->isDie);
         EXPECT_FALSE(victim->BotCommon::isDie);
