@@ -21,6 +21,9 @@ void register_content(engine::world& w) {
     w.register_scene("PlayerTest", build_player_test);
     w.register_scene("GreenRedLight", build_green_red_light);
     w.register_scene("GlassesPlatforms", build_glasses_platforms);
+    w.register_scene("Rooms", build_rooms);
+    w.register_scene("CyclesTests", build_cycles_tests);
+    w.register_scene("CookieGame", build_cookie_game);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "challenge/cycle_tests/CycleTestLevelController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -135,10 +136,11 @@ void CycleTestLevelController::UpdateTimerVisual() {
     engine::ui::text* minutesLabel = MinutesTimer.get();
     engine::ui::text* secondsLabel = SecondsTimer.get();
     if (!minutesLabel || !secondsLabel) return;
-    const int minutes = static_cast<int>(_levelTimer) / 60;
-    const float seconds = _levelTimer - 60.0f * static_cast<float>(minutes);
+    // Rounded to tenths before the minutes are split off, so 59.96 s reads 1:00.0, not 0:60.0.
+    const double tenths = std::round(std::max(0.0, static_cast<double>(_levelTimer)) * 10);
+    const int minutes = static_cast<int>(tenths) / 600;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04.1f", static_cast<double>(seconds));
+    std::snprintf(buffer, sizeof buffer, "%04.1f", (tenths - 600.0 * minutes) / 10);
     minutesLabel->set(std::to_string(minutes));
     secondsLabel->set(buffer);
 }

@@ -1,6 +1,7 @@
 #include "challenge/rooms/RoomsGameController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -362,11 +363,12 @@ void RoomsGameController::late_update() {
 }
 
 void RoomsGameController::UpdateTimerVisual() {
-    const int minutes = static_cast<int>(_levelTimer) / 60;
+    // Rounded to tenths before the minutes are split off, so 59.96 s reads 1:00.0, not 0:60.0.
+    const double tenths = std::round(std::max(0.0, static_cast<double>(_levelTimer)) * 10);
+    const int minutes = static_cast<int>(tenths) / 600;
     if (engine::ui::text* t = MinutesTimer.get()) t->set(std::to_string(minutes));
     char seconds[16];
-    const float rest = _levelTimer - 60.0f * static_cast<float>(minutes);
-    std::snprintf(seconds, sizeof seconds, "%04.1f", static_cast<double>(rest));
+    std::snprintf(seconds, sizeof seconds, "%04.1f", (tenths - 600.0 * minutes) / 10);
     if (engine::ui::text* t = SecondsTimer.get()) t->set(seconds);
 }
 

@@ -73,8 +73,8 @@ public:
     /// The end of the current rooms phase has been handled.
     bool timerEnd = false;
     bool timerActive = false;
-    /// "RestartOnTriggerCube", whose restart component fails the contestant. Until the obstacle
-    /// courses' restart component exists the contestant fails through its Player alone.
+    /// "RestartOnTriggerCube", whose restart component (`RestartOnTrigger`) fails the contestant;
+    /// without it the contestant fails through its Player alone.
     engine::handle<engine::object> _restartOnTrigger;
     /// Rounds won so far.
     std::int32_t roomsAmountWin = 0;

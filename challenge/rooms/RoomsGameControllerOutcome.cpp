@@ -8,6 +8,7 @@
 #include "challenge/rooms/BotRoomLevel.h"
 #include "challenge/rooms/RoomItem.h"
 #include "challenge/rooms/RoomsGameController.h"
+#include "obstacle/course/RestartOnTrigger.h"
 #include "player/Player.h"
 
 namespace {
@@ -122,8 +123,11 @@ void RoomsGameController::OnFailedPlayer() {
     if (!securityBots.empty())
         if (BotSecurity* guard = securityBots.front().get())
             if (engine::audio_source* s = guard->ShootSound.get()) s->play();
-    // Once the obstacle courses' restart component exists, the one on `_restartOnTrigger` gets
-    // OnPlayerCollision(PlayerScript) here: the fail sound, the death pose and the restart panel.
+    // The hazard's failure: the fail sound, the death pose and the restart panel.
+    engine::object* cube = _restartOnTrigger.get();
+    engine::object* contestant = PlayerScript.get();
+    if (RestartOnTrigger* restart = cube ? cube->get_component<RestartOnTrigger>() : nullptr)
+        if (contestant) restart->OnPlayerCollision(*contestant);
     if (Player* p = PlayerOn(PlayerScript)) p->ShowDieEffectGreenLight();
     cancel_invoke();
     engine::log("RoomsGameController: the contestant lost the round");

@@ -17,6 +17,13 @@ void build_green_red_light_with_bots(engine::world& w, int botCount);
 /// "GlassesPlatforms": the glass bridge with its pairs of panes, bots and end zone.
 void build_glasses_platforms(engine::world& w);
 
+/// "Rooms": the door rooms, with the dance floor, the rooms round it and the guards.
+void build_rooms(engine::world& w);
+/// "CyclesTests": the cycle-test circuit with its five stations and finish.
+void build_cycles_tests(engine::world& w);
+/// "CookieGame": the cookie test, played on screen.
+void build_cookie_game(engine::world& w);
+
 /// The objects "GameControllerDravikGame", "SceneManager" (loader and fader), "Language" and
 /// "SoundController" (music manager, its sources, tag "SoundStepTag", and the focus mute).
 /// In a scene after the first they are copies that remove themselves. Also sets

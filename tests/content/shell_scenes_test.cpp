@@ -1,5 +1,5 @@
 // The real boot and menu scenes: boot opens the menu behind the fader, and the menu's buttons
-// reach the run controller, which opens the levels that are built and refuses the others.
+// reach the run controller, which opens the levels.
 
 #include <gtest/gtest.h>
 
@@ -65,24 +65,17 @@ TEST_F(ShellScenesTest, ModesPanelOffersTheFiveLevelsAlone) {
     EXPECT_FALSE(engine::ui::click_by_name(*w, "SingleRoomsButton")) << "the modes panel starts hidden";
     ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));
     EXPECT_FALSE(w->find("Canvas")->find_child("MenuPanel")->active_self());
-    w->step(kFrame);
-    // The middle levels are not built yet: each is refused by name and the menu stays.
-    engine::log_capture log;
-    for (const char* level : {"CyclesTests", "CookieGame", "Rooms"}) {
-        EXPECT_TRUE(engine::ui::click_by_name(*w, std::string("Single") + level + "Button")) << level;
-        EXPECT_TRUE(log.contains(level)) << level;
-    }
-    EXPECT_TRUE(GameControllerDravikGame::isSingleLevelMode);
     ASSERT_TRUE(engine::ui::click_by_name(*w, "BackButton"));
     EXPECT_TRUE(w->find("Canvas")->find_child("MenuPanel")->active_self());
     EXPECT_FALSE(w->find("Canvas")->find_child("ModesPanel")->active_self());
 
-    for (const char* level : {"GreenRedLight", "GlassesPlatforms"}) {
+    for (const char* level : {"GreenRedLight", "CyclesTests", "CookieGame", "Rooms", "GlassesPlatforms"}) {
         NewWorld();
         Boot();
         ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));
         w->step(kFrame);
         EXPECT_TRUE(engine::ui::click_by_name(*w, std::string("Single") + level + "Button")) << level;
+        EXPECT_TRUE(GameControllerDravikGame::isSingleLevelMode);
         w->run_for(2.0f, kFrame);
         EXPECT_EQ(w->active_scene_name(), level);
         EXPECT_FALSE(Player::PlayerIsSecurity) << "a single level is played as contestant";

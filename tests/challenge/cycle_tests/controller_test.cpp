@@ -112,7 +112,7 @@ TEST_F(ControllerTest, DisplayShowsWholeMinutesAndSecondsWithOneDecimal) {
         const char* seconds;
     };
     const Case cases[] = {
-        {72, "1", "12.0"}, {61.5f, "1", "01.5"}, {60, "1", "00.0"}, {59.5f, "0", "59.5"},
+        {72, "1", "12.0"}, {61.5f, "1", "01.5"}, {60, "1", "00.0"}, {59.5f, "0", "59.5"}, {59.96f, "1", "00.0"},
         {5.04f, "0", "05.0"}, {0.3f, "0", "00.3"}, {0, "0", "00.0"},
     };
     for (const Case& c : cases) {
