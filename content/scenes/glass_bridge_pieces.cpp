@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/glass_bridge/GlassesLevelPlatform.h"
 #include "content/templates/bot_templates.h"
-#include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_off_mesh_link.h"
 #include "platform/physics/primitive_colliders.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -107,20 +104,7 @@ void AddJumpLinks(engine::world& w, vec3 from, vec3 to) {
 }
 
 engine::object& AddGlassBridgeBot(engine::world& w, int n, vec3 feet, float yaw) {
-    engine::object& bot = w.create_object("GlassBridgeBot " + std::to_string(n));
-    bot.set_tag("Bot");
-    bot.transform().set_position(feet);
-    bot.transform().set_rotation(engine::euler(0, yaw, 0));
-    bot.add_component<engine::rigid_body>().is_kinematic = true;
-    auto& box = bot.add_component<engine::box_collider>();
-    box.size = vec3{0.8f, 1.8f, 0.8f};
-    box.center = vec3{0, 0.9f, 0};
-    auto& agent = bot.add_component<engine::nav_agent>();
-    agent.set_radius(0.4f);
-    agent.obstacle_avoidance = false;
-    AddContestantFigure(w, bot);
-    bot.add_component<BotGlassesLevel>();
-    return bot;
+    return AddWalkingContestant(w, "GlassBridgeBot " + std::to_string(n), feet, yaw);
 }
 
 }  // namespace content

@@ -7,7 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "challenge/bots/BotCommon.h"
-#include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/rooms/BotRoomLevel.h"
 #include "challenge/rooms/RoomDoorCollider.h"
 #include "challenge/rooms/RoomItem.h"
@@ -15,10 +14,8 @@
 #include "challenge/rooms/RoomsGameController.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/ui_parts.h"
-#include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/physics/primitive_colliders.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -159,18 +156,7 @@ RoomItem& AddRoom(engine::world& w, int n, vec3 floor, float facing) {
 }
 
 engine::object& AddRoomBot(engine::world& w, int n, vec3 feet) {
-    engine::object& bot = w.create_object("RoomBot " + std::to_string(n));
-    bot.set_tag("Bot");
-    bot.transform().set_position(feet);
-    bot.add_component<engine::rigid_body>().is_kinematic = true;
-    auto& box = bot.add_component<engine::box_collider>();
-    box.size = vec3{0.8f, 1.8f, 0.8f};
-    box.center = vec3{0, 0.9f, 0};
-    auto& agent = bot.add_component<engine::nav_agent>();
-    agent.set_radius(0.4f);
-    agent.obstacle_avoidance = false;
-    AddContestantFigure(w, bot);
-    bot.add_component<BotGlassesLevel>();
+    engine::object& bot = AddWalkingContestant(w, "RoomBot " + std::to_string(n), feet, 0);
     bot.add_component<BotRoomLevel>();
     return bot;
 }

@@ -8,6 +8,7 @@
 #include "challenge/bots/BotRandomSkin.h"
 #include "challenge/bots/BotSecurity.h"
 #include "challenge/bots/RandomBotSkinDravikGame.h"
+#include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/red_light/BatController.h"
 #include "challenge/red_light/BotController.h"
 #include "content/models/bot_animator.h"
@@ -376,6 +377,23 @@ BotRandomSkin& AddRandomSkinItems(engine::world& w, engine::object& model) {
 
     if (!w.building()) model.set_active(wasActive);
     return skin;
+}
+
+engine::object& AddWalkingContestant(engine::world& w, const std::string& name, vec3 feet, float yaw) {
+    engine::object& bot = w.create_object(name);
+    bot.set_tag("Bot");
+    bot.transform().set_position(feet);
+    bot.transform().set_rotation(engine::euler(0, yaw, 0));
+    bot.add_component<engine::rigid_body>().is_kinematic = true;
+    auto& box = bot.add_component<engine::box_collider>();
+    box.size = kBodySize;
+    box.center = vec3{0, kBodySize.y * 0.5f, 0};
+    auto& agent = bot.add_component<engine::nav_agent>();
+    agent.set_radius(kAgentRadius);
+    agent.obstacle_avoidance = false;
+    AddContestantFigure(w, bot);
+    bot.add_component<BotGlassesLevel>();
+    return bot;
 }
 
 void register_bot_templates(engine::world& w) {

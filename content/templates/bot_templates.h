@@ -7,6 +7,8 @@
 // "<template>(Clone)", so "RedLightBot(Clone)" and "GuardBot(Clone)" both contain "Bot", which
 // the guard player's shot and the finish checks look for.
 
+#include <string>
+
 #include "platform/core/world.h"
 
 class BotRandomSkin;
@@ -44,6 +46,12 @@ inline constexpr const char* guard_bot_template = "GuardBot";
 /// "Model" (the animator's object). Contestants wear the uniform: no caps, wings or body colours
 /// (see AddRandomSkinItems for bots that should).
 engine::object& AddContestantFigure(engine::world& w, engine::object& bot);
+
+/// A contestant that walks where its level sends it: `name` (tag "Bot") at `feet` facing `yaw`,
+/// with the contestant figure, `BotGlassesLevel` (walk, idle and jump from its navigation), a nav
+/// agent (radius 0.4; without crowd avoidance, it pushes its way through a standing group), a
+/// kinematic body and a solid box collider on the feet. The glass bridge and the door rooms use it.
+engine::object& AddWalkingContestant(engine::world& w, const std::string& name, engine::vec3 feet, float yaw);
 
 /// Gives a humanoid model (a rig root built by content/models/humanoid_rig.h) the random items of
 /// `BotRandomSkin`: "CapsArr" under its cap point, "WingsArr" under its wings point (each child

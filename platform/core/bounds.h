@@ -2,6 +2,8 @@
 // An axis-aligned box in world or local space, kept as centre and half-extents.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/math.h"
 
@@ -33,6 +35,24 @@ struct bounds {
     bool contains(vec3 p) const {
         vec3 d = glm::abs(p - center);
         return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
+    }
+    /// How far along the unit ray from `origin` it leaves the box (0 or more), or -1 when the
+    /// ray misses the box.
+    float ray_exit_distance(vec3 origin, vec3 dir) const {
+        const vec3 lo = min(), hi = max();
+        float t0 = 0, t1 = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(dir[i]) < 1e-12f) {
+                if (origin[i] < lo[i] || origin[i] > hi[i]) return -1;
+                continue;
+            }
+            float a = (lo[i] - origin[i]) / dir[i], b = (hi[i] - origin[i]) / dir[i];
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+            if (t0 > t1) return -1;
+        }
+        return t1;
     }
 };
 

@@ -13,24 +13,6 @@ namespace {
 constexpr float kPastSurface = 1e-3f;
 // A character has a handful of colliders at most; past that the probe gives up (no hit).
 constexpr int kMaxSkips = 8;
-
-/// Distance along the unit ray at which it leaves the box, or -1 when it misses the box.
-float exit_distance(vec3 origin, vec3 dir, const bounds& box) {
-    const vec3 lo = box.min(), hi = box.max();
-    float t0 = 0, t1 = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(dir[i]) < 1e-12f) {
-            if (origin[i] < lo[i] || origin[i] > hi[i]) return -1;
-            continue;
-        }
-        float a = (lo[i] - origin[i]) / dir[i], b = (hi[i] - origin[i]) / dir[i];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return -1;
-    }
-    return t1;
-}
 }  // namespace
 
 std::optional<raycast_hit> raycast_past_body(physics_world& physics, vec3 origin, vec3 direction, float max_distance,
@@ -46,7 +28,7 @@ std::optional<raycast_hit> raycast_past_body(physics_world& physics, vec3 origin
             return hit;
         }
         const vec3 from = origin + dir * travelled;
-        const float exit = exit_distance(from, dir, hit->collider->world_bounds());
+        const float exit = hit->collider->world_bounds().ray_exit_distance(from, dir);
         travelled += std::max(hit->distance, exit) + kPastSurface;
         if (!(travelled < max_distance)) return std::nullopt;
     }

@@ -72,27 +72,6 @@ struct touching : btCollisionWorld::ContactResultCallback {
     }
 };
 
-/// Distance along a unit ray at which it leaves the box, or a negative value when it misses.
-float exit_distance(vec3 o, vec3 d, vec3 lo, vec3 hi) {
-    float t0 = 0, t1 = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-12f) {
-            if (o[i] < lo[i] || o[i] > hi[i]) return -1;
-            continue;
-        }
-        float a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return -1;
-    }
-    return t1;
-}
-
-}  // namespace
-
-namespace {
-
 /// Casts for `raycast` and `raycast_any`; false when nothing was hit.
 bool cast(state& s, vec3 origin, vec3 direction, float max_distance, layer_mask mask, bool hit_triggers, bool any,
           raycast_hit* out) {
@@ -106,7 +85,7 @@ bool cast(state& s, vec3 origin, vec3 direction, float max_distance, layer_mask 
     // Clip the segment to the space the colliders occupy, so that an endless ray stays precise.
     btVector3 lo, hi;
     s.query_broadphase.getBroadphaseAabb(lo, hi);
-    float reach = exit_distance(origin, dir, to_vec3(lo) - vec3{1}, to_vec3(hi) + vec3{1});
+    float reach = bounds::from_min_max(to_vec3(lo) - vec3{1}, to_vec3(hi) + vec3{1}).ray_exit_distance(origin, dir);
     if (reach < 0) return false;
     float length = std::min(max_distance, reach);
     if (!(length > 0)) return false;

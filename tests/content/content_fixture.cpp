@@ -6,49 +6,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
-#include "player/Player.h"
-#include "shell/DemoMenu.h"
-#include "shell/GameControllerDravikGame.h"
-#include "shell/Language.h"
-#include "shell/MoneyController.h"
-#include "shell/MusicManager.h"
-#include "shell/SceneManagerCustom.h"
 
 namespace content_test {
-
-void ResetProcessState() {
-    Player::_isMobile = false;
-    Player::PlayerIsSecurity = false;
-    GameControllerDravikGame::Instance.reset();
-    GameControllerDravikGame::isSingleLevelMode = false;
-    SceneManagerCustom::InstanceSceneManagerCustom.reset();
-    Language::Instance.reset();
-    MoneyController::Money = 0;
-    MoneyController::MoneyTextStatic.reset();
-    MoneyController::_moneyLoaded = false;
-    MusicManager::MusicManagerInstance.reset();
-    DemoMenu::ForceNotHideCursor = false;
-    DemoMenu::ControllerPresetIndex = 0;
-    DemoMenu::ShadowsEnabled = true;
-}
-
-int CountNamed(const engine::world& w, const std::string& name) {
-    int n = 0;
-    w.visit(true, [&](const engine::object& o) {
-        n += o.name() == name;
-        return false;
-    });
-    return n;
-}
-
-engine::object* FindAny(const engine::world& w, const std::string& name) {
-    const engine::object* found = nullptr;
-    w.visit(true, [&](const engine::object& o) {
-        if (o.name() == name) found = &o;
-        return found != nullptr;
-    });
-    return const_cast<engine::object*>(found);
-}
 
 ContentTest::ContentTest() { NewWorld(); }
 

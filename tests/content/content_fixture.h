@@ -8,18 +8,16 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "tests/support/process_state.h"
 #include "platform/ui/rect.h"
 
 namespace content_test {
 
 inline constexpr float kFrame = 1.0f / 30.0f;
 
-/// Clears every static of the shell and the player back to its launch value.
-void ResetProcessState();
-/// How many objects with this name exist (inactive included).
-int CountNamed(const engine::world& w, const std::string& name);
-/// The first object with this name, inactive ones included (nullptr when none).
-engine::object* FindAny(const engine::world& w, const std::string& name);
+using test_support::CountNamed;
+using test_support::FindAny;
+using test_support::ResetProcessState;
 
 class ContentTest : public ::testing::Test {
 protected:

@@ -13,21 +13,8 @@
 #include "player/AnimationControl.h"
 #include "player/AudioControl.h"
 #include "player/Player.h"
-#include "shell/DemoMenu.h"
-#include "shell/GameControllerDravikGame.h"
-#include "shell/MusicManager.h"
 
 namespace player_test {
-
-void ResetProcessState() {
-    Player::_isMobile = false;
-    Player::PlayerIsSecurity = false;
-    GameControllerDravikGame::Instance.reset();
-    GameControllerDravikGame::isSingleLevelMode = false;
-    GameControllerDravikGame::lastLevelSceneName = "GlassesPlatforms";
-    MusicManager::MusicManagerInstance.reset();
-    DemoMenu::ForceNotHideCursor = false;
-}
 
 engine::audio_clip_ptr TestClip(const std::string& name) {
     return engine::audio_clip::make(name, 1, std::vector<float>(2 * engine::audio_sample_rate, 0.25f));

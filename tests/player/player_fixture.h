@@ -13,6 +13,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+#include "tests/support/process_state.h"
 #include "platform/kit/camera_input.h"
 #include "platform/kit/character_input.h"
 
@@ -59,8 +60,7 @@ struct Character {
     engine::object* camera = nullptr;
 };
 
-/// Clears every process-wide static the player components read.
-void ResetProcessState();
+using test_support::ResetProcessState;
 
 /// An audible clip 2 s long.
 engine::audio_clip_ptr TestClip(const std::string& name = "tone");

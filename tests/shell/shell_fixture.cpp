@@ -1,37 +1,17 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "platform/ui/button.h"
-#include "player/Player.h"
 #include "shell/ButtonsListenerFunc.h"
 #include "shell/ContenieGameAfterRound.h"
-#include "shell/DemoMenu.h"
 #include "shell/GameControllerDravikGame.h"
 #include "shell/Language.h"
 #include "shell/LoadSceneByName.h"
-#include "shell/MoneyController.h"
 #include "shell/MusicManager.h"
 #include "shell/RestartButton.h"
 #include "shell/SceneManagerCustom.h"
 #include "shell/StartSingleGame.h"
 
 namespace shell_test {
-
-void ResetProcessState() {
-    Player::_isMobile = false;
-    Player::PlayerIsSecurity = false;
-    GameControllerDravikGame::Instance.reset();
-    GameControllerDravikGame::isSingleLevelMode = false;
-    GameControllerDravikGame::lastLevelSceneName = "GlassesPlatforms";
-    SceneManagerCustom::InstanceSceneManagerCustom.reset();
-    Language::Instance.reset();
-    MoneyController::Money = 0;
-    MoneyController::MoneyTextStatic.reset();
-    MoneyController::_moneyLoaded = false;
-    MusicManager::MusicManagerInstance.reset();
-    DemoMenu::ForceNotHideCursor = false;
-    DemoMenu::ControllerPresetIndex = 0;
-    DemoMenu::ShadowsEnabled = true;
-}
 
 void AddServices(engine::world& w, const std::string& defaultLanguage) {
     w.create_object("GameControllerDravikGame").add_component<GameControllerDravikGame>();
@@ -62,24 +42,6 @@ void RegisterRunScenes(engine::world& w) {
             AddButton(s, "ExitButton").add_component<LoadSceneByName>().SceneName = "MenuMain";
             AddButton(s, "RestartButton").add_component<RestartButton>();
         });
-}
-
-int CountNamed(const engine::world& w, const std::string& name) {
-    int n = 0;
-    w.visit(true, [&](const engine::object& o) {
-        n += o.name() == name;
-        return false;
-    });
-    return n;
-}
-
-engine::object* FindAny(const engine::world& w, const std::string& name) {
-    engine::object* found = nullptr;
-    w.visit(true, [&](const engine::object& o) {
-        if (o.name() == name) found = const_cast<engine::object*>(&o);
-        return found != nullptr;
-    });
-    return found;
 }
 
 engine::audio_clip_ptr TestClip(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+#include "tests/support/process_state.h"
 
 class MusicManager;
 
@@ -19,8 +20,9 @@ namespace shell_test {
 inline constexpr float kFrame = 1.0f / 30.0f;
 inline constexpr const char* kLevels[] = {"GreenRedLight", "CyclesTests", "CookieGame", "Rooms", "GlassesPlatforms"};
 
-/// Clears every static of the shell and the player back to its launch value.
-void ResetProcessState();
+using test_support::CountNamed;
+using test_support::FindAny;
+using test_support::ResetProcessState;
 
 /// The objects of the persistent services; in any scene after the first they are copies.
 void AddServices(engine::world& w, const std::string& defaultLanguage = "en");
@@ -32,10 +34,6 @@ engine::object& AddButton(engine::world& w, const std::string& name);
 /// (fade-loads "MenuMain") and "RestartButton".
 void RegisterRunScenes(engine::world& w);
 
-/// How many objects with this name exist (inactive included).
-int CountNamed(const engine::world& w, const std::string& name);
-/// The first object with this name, inactive ones included (nullptr when none).
-engine::object* FindAny(const engine::world& w, const std::string& name);
 
 /// A short audible clip for test sources.
 engine::audio_clip_ptr TestClip(const std::string& name = "tone");
