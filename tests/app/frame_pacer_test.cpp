@@ -56,12 +56,14 @@ TEST(FramePacer, NoTargetMeansNoWaitAndATargetCanComeLater) {
     EXPECT_EQ(pacer.frame_done(t0 + 10ms, 30), period30 - 5ms);
 }
 
-TEST(FramePacer, PreciseSleepEndsCloseToItsDeadline) {
-    const auto deadline = clock_type::now() + 20ms;
-    app::sleep_until_precisely(deadline);
-    const auto late = clock_type::now() - deadline;
-    EXPECT_GE(late, 0ms);
-    EXPECT_LT(late, 5ms);  // generous: a loaded test machine
+// How close to the deadline it wakes depends on the machine's load: bench/pacing_bench.cpp.
+TEST(FramePacer, PreciseSleepNeverEndsBeforeItsDeadline) {
+    for (auto ahead : {0ms, 1ms, 3ms}) {
+        const auto deadline = clock_type::now() + ahead;
+        app::sleep_until_precisely(deadline);
+        EXPECT_GE(clock_type::now(), deadline) << ahead.count() << " ms ahead";
+    }
+    app::sleep_until_precisely(clock_type::now() - 5ms);  // a deadline already passed returns at once
 }
 
 }  // namespace

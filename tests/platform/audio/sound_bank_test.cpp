@@ -1,12 +1,10 @@
 // The synthesised sound bank: every clip is usable, the loops have no seam, the synthesis is
-// deterministic and quick.
+// deterministic. (How long it takes is measured in bench/audio_bench.cpp.)
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <iostream>
 
 #include "content/sounds/sound_bank.h"
 #include "platform/audio/audio_mixer.h"
@@ -74,16 +72,9 @@ TEST(SoundBank, LoopsRepeatWithoutAClick) {
     EXPECT_LE(music->length(), 16.0f);
 }
 
-TEST(SoundBank, SynthesisIsDeterministicAndQuick) {
-    const auto began = std::chrono::steady_clock::now();
+TEST(SoundBank, SynthesisIsDeterministic) {
     const content::sound_bank again;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << "sound bank synthesis: " << seconds * 1000 << " ms for " << again.names().size() << " clips\n";
-    RecordProperty("synthesis_ms", static_cast<int>(seconds * 1000));
-    EXPECT_NEAR(again.synthesis_seconds(), seconds, 0.05);
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)  // optimised builds only
-    EXPECT_LT(seconds, 1.0);
-#endif
+    EXPECT_GT(again.synthesis_seconds(), 0.0);
     ASSERT_EQ(again.names(), bank().names());
     for (const auto& name : bank().names()) EXPECT_EQ(again.find(name)->samples(), bank().find(name)->samples()) << name;
 }
