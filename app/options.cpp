@@ -32,8 +32,8 @@ struct option_spec {
     setter set;
 };
 
-const std::array<option_spec, 13>& option_table() {
-    static const std::array<option_spec, 13> table{{
+const std::array<option_spec, 14>& option_table() {
+    static const std::array<option_spec, 14> table{{
         {"--headless", "", "no window and no audio device; fixed 1/30 s frames, as fast as possible",
          [](options& o, std::string_view) { o.headless = true; return std::string(); }},
         {"--scene", "NAME", "first scene (default: the boot scene, which opens the menu)",
@@ -88,6 +88,17 @@ const std::array<option_spec, 13>& option_table() {
              o.screenshot = std::filesystem::path(v);
              return v.empty() ? std::string("--screenshot needs a file") : std::string();
          }},
+        {"--window", "WxH", "window size in pixels, e.g. 720x1280 (default: 1280x720, or less to fit the screen)",
+         [](options& o, std::string_view v) {
+             const auto x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string_view::npos || !parse_whole(v.substr(0, x), w) || !parse_whole(v.substr(x + 1), h) ||
+                 w < 16 || h < 16 || w > 16384 || h > 16384)
+                 return "--window: '" + std::string(v) + "' is not a size WxH with sides from 16 to 16384";
+             o.window_width = w;
+             o.window_height = h;
+             return std::string();
+         }},
         {"--help", "", "list the options",
          [](options& o, std::string_view) { o.help = true; return std::string(); }},
     }};
@@ -139,6 +150,8 @@ parsed_options parse_options(std::span<const std::string_view> args) {
     }
     if (out.opts.headless && !out.opts.screenshot.empty())
         out.error = "--screenshot needs the window: it cannot be used with --headless";
+    else if (out.opts.headless && out.opts.window_width > 0)
+        out.error = "--window needs the window: it cannot be used with --headless";
     return out;
 }
 

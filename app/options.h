@@ -25,6 +25,7 @@ struct options {
     bool dump_prefs = false;
     std::filesystem::path dump_state;
     std::filesystem::path screenshot;  ///< windowed only
+    int window_width = 0, window_height = 0;  ///< 0: fit the screen
     bool help = false;
 };
 

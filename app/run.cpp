@@ -47,7 +47,7 @@ int run(const options& opts) {
         end = run_headless(w, limits, quit);
     } else {
         std::string error;
-        std::unique_ptr<game_window> window = game_window::open(w, error);
+        std::unique_ptr<game_window> window = game_window::open(w, error, opts.window_width, opts.window_height);
         if (!window) {
             std::fprintf(stderr, "challenge_run: cannot open a window: %s. Use --headless, or run under xvfb-run.\n",
                          error.c_str());

@@ -43,13 +43,15 @@ void keep_libraries_loaded() {
 
 game_window::game_window(engine::world& w) : world_(w) {}
 
-std::unique_ptr<game_window> game_window::open(engine::world& w, std::string& error) {
+std::unique_ptr<game_window> game_window::open(engine::world& w, std::string& error, int width, int height) {
     // Ctrl-C stays ours (interrupt.h): SDL would turn it into a close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     std::unique_ptr<game_window> win(new game_window(w));
     engine::window_options options;
     options.title = "Challenge Run";
+    options.width = width;
+    options.height = height;
     {
         // The reason comes back in `error`; the caller prints it as one line.
         engine::log_capture quiet;

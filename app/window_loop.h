@@ -35,7 +35,8 @@ public:
     /// Opens the window for `w`, which must outlive it: the device stops being headless and the
     /// mixer moves to the sound card (without one it stays on the null device, with a log line).
     /// nullptr with the reason in `error` when no window or no OpenGL 3.3 context can be had.
-    static std::unique_ptr<game_window> open(engine::world& w, std::string& error);
+    /// `width` x `height` is the size asked for; 0 fits the window to the screen.
+    static std::unique_ptr<game_window> open(engine::world& w, std::string& error, int width = 0, int height = 0);
     /// Puts the mixer back on the null device and closes the window.
     ~game_window();
     game_window(const game_window&) = delete;

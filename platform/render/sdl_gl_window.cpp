@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/render/window_fit.h"
 
 namespace engine {
 namespace {
@@ -49,7 +50,13 @@ std::unique_ptr<sdl_gl_window> sdl_gl_window::open(const window_options& options
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    int w = options.width > 0 ? options.width : 1280, h = options.height > 0 ? options.height : 720;
+    window_size usable;
+    if (SDL_Rect bounds; SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = {bounds.w, bounds.h};
+    const window_size size = fit_window(usable, {options.width, options.height});
+    if (options.width > 0 && options.height > 0 && !(size == window_size{options.width, options.height}))
+        logf("window: ", options.width, "x", options.height, " does not fit the screen (", usable.width, "x",
+             usable.height, "), opening ", size.width, "x", size.height);
+    const int w = size.width, h = size.height;
 
     std::unique_ptr<sdl_gl_window> win(new sdl_gl_window());
     win->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);

@@ -14,7 +14,9 @@ namespace engine {
 
 struct window_options {
     std::string title = "game";
-    int width = 1280, height = 720;
+    /// Pixels; 0 picks a size that fits the screen (see window_fit.h). A size larger than the
+    /// screen's usable area is scaled down, keeping its shape.
+    int width = 0, height = 0;
     bool resizable = true;
     bool hidden = false;  // offscreen use: screenshots, tests
     bool vsync = false;

@@ -42,6 +42,7 @@ TEST(Options, EveryOptionReachesItsField) {
         {{"--screenshot", "shot.png"}, [](auto& o) { return !o.headless && o.screenshot == "shot.png"; }},
         {{"--frames=20", "--screenshot=/tmp/a b.png"}, [](auto& o) { return o.screenshot == "/tmp/a b.png"; }},
         {{"--help"}, [](auto& o) { return o.help; }},
+        {{"--window", "720x1280"}, [](auto& o) { return o.window_width == 720 && o.window_height == 1280; }},
         {{"--seed", "1", "--seed", "2"}, [](auto& o) { return o.seed == 2u; }},
         {{"--headless", "--frames", "3", "--touch", "--lang=tr"},
          [](auto& o) { return o.headless && o.frames == 3 && o.touch && o.lang == "tr"; }},
@@ -84,6 +85,11 @@ TEST(Options, BadArgumentsAreErrorsNamingTheProblem) {
         // A screenshot needs the window, in either order.
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
         {{"--screenshot", "a.png", "--frames", "3", "--headless"}, "--screenshot needs the window"},
+        {{"--window", "720"}, "--window: '720'"},
+        {{"--window", "8x8"}, "--window"},
+        {{"--window", "x720"}, "--window"},
+        {{"--window", "1280x-720"}, "--window"},
+        {{"--headless", "--window", "640x480"}, "--window needs the window"},
     };
     for (const auto& c : cases) {
         auto p = app::parse_options(c.args);
@@ -97,7 +103,7 @@ TEST(Options, BadArgumentsAreErrorsNamingTheProblem) {
 TEST(Options, HelpListsEveryOption) {
     const std::string help = app::help_text();
     for (const char* opt : {"--headless", "--scene NAME", "--seed N", "--frames N", "--seconds S", "--data-dir DIR",
-                            "--touch", "--lang CODE", "--script FILE", "--dump-prefs", "--dump-state FILE", "--screenshot FILE", "--help"})
+                            "--touch", "--lang CODE", "--script FILE", "--dump-prefs", "--dump-state FILE", "--screenshot FILE", "--window WxH", "--help"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 
