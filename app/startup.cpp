@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "content/register.h"
+#include "platform/ads/ads_sdk.h"
+#include "platform/analytics/analytics.h"
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
 #include "platform/physics/scene_presses.h"
@@ -31,12 +33,15 @@ started_game start_game(const options& opts) {
     const auto folder = engine::data_folder("challenge-run", opts.data_dir);
     if (!folder.empty()) {
         engine::preferences::attach(w, folder / "prefs.json");
+        engine::analytics::analytics::attach(w, folder / "ad-events.jsonl");
     } else if (!opts.data_dir.empty()) {
         return fail("cannot use the data folder '" + opts.data_dir.string() + "'");
     } else {
         engine::log("no data folder: preferences are kept in memory for this run");
         engine::preferences::of(w);
     }
+
+    engine::ads::sdk::attach(w, engine::ads::load_settings(folder.empty() ? folder : folder / "ads.json"));
 
     engine::device& device = engine::device::of(w);
     device.set_touch(opts.touch);
