@@ -67,6 +67,7 @@ int run(const options& opts) {
         std::fflush(stdout);
     }
     if (!opts.dump_state.empty() && !write_state(w, opts.dump_state)) return 1;
+    if (runner && runner->dump_failures() > 0) return 1;
     return screenshot_ok ? 0 : 1;
 }
 

@@ -67,15 +67,15 @@ std::string parse_event(std::string_view line, const std::vector<token>& t, scri
         e.action = script_action::quit;
         return "";
     }
-    if (what == "click") {
+    if (what == "click" || what == "dump") {
         std::string_view name = trim(line.substr(t[2].end));
-        if (name.empty()) return "click needs an object name";
-        e.action = script_action::click;
+        if (name.empty()) return what == "click" ? "click needs an object name" : "dump needs a file name";
+        e.action = what == "click" ? script_action::click : script_action::dump;
         e.name = std::string(name);
         return "";
     }
     if (what != "key" && what != "mouse" && what != "touch")
-        return "unknown event " + in_quotes(what) + " (key, mouse, touch, click or quit)";
+        return "unknown event " + in_quotes(what) + " (key, mouse, touch, click, dump or quit)";
     if (t.size() < 4) return std::string(what) + (what == "key" ? " needs down or up" : " needs move, down or up");
     const std::string_view sub = t[3].text;
     const std::size_t argc = t.size() - 4;  // arguments after "<what> <sub>"

@@ -7,6 +7,9 @@
 //   at <seconds> touch down|move <id> <x> <y>
 //   at <seconds> touch up <id> [<x> <y>]        (without a position the finger lifts where it is)
 //   at <seconds> click <object name>            (the rest of the line, as written)
+//   at <seconds> dump <file>                    (the world's state as --dump-state writes it; the
+//                                                rest of the line is the path, relative to the
+//                                                current folder)
 //   at <seconds> quit
 //
 // Times are seconds of unscaled time since the start of the run; lines may come in any order and
@@ -24,7 +27,7 @@
 
 namespace app {
 
-enum class script_action { key_down, key_up, mouse_move, mouse_down, mouse_up, touch_down, touch_move, touch_up, click, quit };
+enum class script_action { key_down, key_up, mouse_move, mouse_down, mouse_up, touch_down, touch_move, touch_up, click, dump, quit };
 
 struct script_event {
     double time = 0;
@@ -33,7 +36,7 @@ struct script_event {
     int number = 0;                                 ///< mouse button or finger id
     engine::vec2 position{0};                       ///< window pixels, origin top-left
     bool has_position = false;
-    std::string name;  ///< click target
+    std::string name;  ///< click target, or dump file
     int line = 0;      ///< line in the script file
     std::string text;  ///< the line as written, without its comment
 };

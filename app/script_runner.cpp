@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/state_dump.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/button.h"
 
@@ -10,38 +11,40 @@ namespace app {
 namespace {
 // Frame times add up in floats; an event due "at 0.5" must not slip a frame on rounding.
 constexpr double due_tolerance = 1e-6;
-
-bool is_command(const script_event& e) { return e.action == script_action::click || e.action == script_action::quit; }
-
 }  // namespace
 
-void script_runner::feed(engine::world& w, float dt) {
-    if (auto* runner = w.service<script_runner>()) runner->apply_input(w, w.time().unscaled_time_precise() + dt);
+script_runner::phase script_runner::phase_of(const script_event& e) {
+    switch (e.action) {
+        case script_action::click:
+        case script_action::quit: return phase::command;
+        case script_action::dump: return phase::end_of_frame;
+        default: return phase::input;
+    }
 }
 
-void script_runner::apply_input(engine::world& w, double now) {
+void script_runner::apply_due(engine::world& w, phase p, double now, std::size_t& next) {
     const auto& events = script_.events;
-    for (; next_input_ < events.size() && events[next_input_].time <= now + due_tolerance; ++next_input_) {
-        const script_event& e = events[next_input_];
-        if (is_command(e)) continue;
+    for (; next < events.size() && events[next].time <= now + due_tolerance; ++next) {
+        const script_event& e = events[next];
+        if (phase_of(e) != p) continue;
         engine::logf("script:", e.line, ": ", e.text);
         apply(w, e);
         ++applied_;
     }
-    while (next_input_ < events.size() && is_command(events[next_input_])) ++next_input_;
+    while (next < events.size() && phase_of(events[next]) != p) ++next;
+}
+
+void script_runner::feed(engine::world& w, float dt) {
+    if (auto* runner = w.service<script_runner>())
+        runner->apply_due(w, phase::input, w.time().unscaled_time_precise() + dt, runner->next_input_);
 }
 
 void script_runner::input_phase(engine::world& w) {
-    const double now = w.time().unscaled_time_precise();
-    const auto& events = script_.events;
-    for (; next_command_ < events.size() && events[next_command_].time <= now + due_tolerance; ++next_command_) {
-        const script_event& e = events[next_command_];
-        if (!is_command(e)) continue;
-        engine::logf("script:", e.line, ": ", e.text);
-        apply(w, e);
-        ++applied_;
-    }
-    while (next_command_ < events.size() && !is_command(events[next_command_])) ++next_command_;
+    apply_due(w, phase::command, w.time().unscaled_time_precise(), next_command_);
+}
+
+void script_runner::end_frame(engine::world& w) {
+    apply_due(w, phase::end_of_frame, w.time().unscaled_time_precise(), next_dump_);
 }
 
 void script_runner::apply(engine::world& w, const script_event& e) {
@@ -70,6 +73,9 @@ void script_runner::apply(engine::world& w, const script_event& e) {
             break;
         }
         case script_action::click: engine::ui::click_by_name(w, e.name); break;
+        case script_action::dump:
+            if (!write_state(w, e.name)) ++dump_failures_;
+            break;
         case script_action::quit: quit_ = true; break;
     }
 }

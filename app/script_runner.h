@@ -5,7 +5,9 @@
 // the input in the frame's input phase (the UI's pointer events among it) sees them, whatever
 // the order of the frame systems. Window pixels are turned into the input's bottom-left, y-up
 // pixels using its screen size. "click" (the active button of that name; no match: one log line,
-// and the script goes on) and "quit" (raises quit_requested()) run in the frame's input phase.
+// and the script goes on) and "quit" (raises quit_requested()) run in the frame's input phase;
+// "dump" writes the state at the end of the frame (state_dump.h; a file that cannot be written is
+// a log line, counted in dump_failures(), and the script goes on).
 // An event is due in the first frame whose unscaled time reaches its time. Each applied event is
 // logged as "script:<line>: <event>".
 
@@ -25,23 +27,34 @@ public:
     /// without a runner is left alone.
     static void feed(engine::world& w, float dt);
     void input_phase(engine::world& w) override;
+    void end_frame(engine::world& w) override;
 
     bool quit_requested() const { return quit_; }
     /// Every event has been applied.
-    bool finished() const { return next_input_ == script_.events.size() && next_command_ == script_.events.size(); }
+    bool finished() const {
+        const std::size_t n = script_.events.size();
+        return next_input_ == n && next_command_ == n && next_dump_ == n;
+    }
     std::size_t applied() const { return applied_; }
+    /// Dumps that could not be written.
+    int dump_failures() const { return dump_failures_; }
 
     /// Attaches a runner for `s` to `w` as a service and a frame system, replacing an earlier one.
     static script_runner& attach(engine::world& w, script s);
 
 private:
-    void apply_input(engine::world& w, double now);
+    enum class phase { input, command, end_of_frame };
+    static phase phase_of(const script_event& e);
+    // Applies the events of phase `p` due by `now`, from `next` on.
+    void apply_due(engine::world& w, phase p, double now, std::size_t& next);
     void apply(engine::world& w, const script_event& e);
 
     script script_;
     std::size_t next_input_ = 0;    // the next key, mouse or touch event
     std::size_t next_command_ = 0;  // the next click or quit
+    std::size_t next_dump_ = 0;     // the next dump
     std::size_t applied_ = 0;
+    int dump_failures_ = 0;
     bool quit_ = false;
 };
 

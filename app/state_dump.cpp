@@ -1,11 +1,19 @@
 #include "app/state_dump.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <variant>
 
+#include "platform/input/input_state.h"
+#include "platform/render/world_text.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/text.h"
 
 namespace app {
 namespace {
@@ -16,9 +24,10 @@ std::string shortest(float v) {
     return ec == std::errc{} ? std::string(buf, end) : std::string("nan");
 }
 
-// A float as the double that prints the same way ("0.1", not "0.10000000149011612").
+// A float as the double that prints the same way ("0.1", not "0.10000000149011612"); -0 as 0.
 nlohmann::ordered_json number(float v) {
     if (!std::isfinite(v)) return nullptr;
+    if (v == 0) v = 0;
     const std::string s = shortest(v);
     double d = v;
     std::from_chars(s.data(), s.data() + s.size(), d);
@@ -38,6 +47,23 @@ std::string escaped(std::string_view s) {
         }
     }
     return out;
+}
+
+nlohmann::ordered_json numbers(engine::vec3 v) { return {number(v.x), number(v.y), number(v.z)}; }
+
+const char* lock_name(engine::cursor_lock l) {
+    switch (l) {
+        case engine::cursor_lock::none: return "none";
+        case engine::cursor_lock::locked: return "locked";
+        case engine::cursor_lock::confined: return "confined";
+    }
+    return "?";
+}
+
+const std::string* label_text(const engine::object& o) {
+    if (const auto* t = o.get_component<engine::ui::text>()) return &t->get();
+    if (const auto* t = o.get_component<engine::world_text>()) return &t->text();
+    return nullptr;
 }
 
 const char* type_name(const engine::preferences::value& v) {
@@ -65,15 +91,31 @@ std::string prefs_listing(const engine::preferences& prefs) {
     return out;
 }
 
+std::string component_type_name(const engine::component& c) {
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
 nlohmann::ordered_json state_json(const engine::world& w) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     w.visit(true, [&](const engine::object& o) {
-        const engine::vec3 p = o.transform().position();
-        objects.push_back({{"path", o.path()},
-                           {"active", o.active_in_hierarchy()},
-                           {"position", {number(p.x), number(p.y), number(p.z)}}});
+        nlohmann::ordered_json components = nlohmann::ordered_json::array();
+        for (const auto& c : o.components()) components.push_back(component_type_name(*c));
+        nlohmann::ordered_json entry = {{"path", o.path()},
+                                        {"active", o.active_in_hierarchy()},
+                                        {"position", numbers(o.transform().position())},
+                                        {"rotation", numbers(o.transform().euler_angles())},
+                                        {"tag", o.tag()},
+                                        {"components", std::move(components)}};
+        if (const std::string* label = label_text(o)) entry["text"] = *label;
+        objects.push_back(std::move(entry));
         return false;
     });
+    nlohmann::ordered_json cursor = nullptr;
+    if (const auto* in = w.service<engine::input_state>())
+        cursor = {{"lock", lock_name(in->lock_state)}, {"visible", in->cursor_visible}};
     nlohmann::ordered_json prefs = nlohmann::ordered_json::array();
     if (const auto* store = w.service<engine::preferences>())
         for (const auto& [key, v] : store->entries()) {
@@ -87,6 +129,7 @@ nlohmann::ordered_json state_json(const engine::world& w) {
     return {{"scene", w.active_scene_name()},
             {"time", std::isfinite(t) ? nlohmann::ordered_json(t) : nlohmann::ordered_json(nullptr)},
             {"time_scale", number(w.time().time_scale())},
+            {"cursor", std::move(cursor)},
             {"objects", std::move(objects)},
             {"prefs", std::move(prefs)}};
 }

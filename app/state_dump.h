@@ -1,11 +1,17 @@
 #pragma once
 // What a run leaves for outside checks: the preferences as text (--dump-prefs) and the world's
-// state as JSON (--dump-state):
+// state as JSON (--dump-state, and a script's "dump" line):
 //   {"scene": name, "time": scaled seconds, "time_scale": x,
-//    "objects": [{"path": "A/B", "active": bool, "position": [x, y, z]}, ...],   hierarchy order
+//    "cursor": {"lock": "none"|"locked"|"confined", "visible": bool},              null without input
+//    "objects": [{"path": "A/B", "active": bool, "position": [x, y, z], "rotation": [x, y, z],
+//                 "tag": t, "components": [type name, ...], "text": label}, ...],  hierarchy order
 //    "prefs": [{"key": k, "type": "int"|"float"|"string", "value": v}, ...]}      key order
 // "objects" lists inactive objects too; "active" is whether the object is active in the hierarchy;
-// "position" is the world position. Non-finite numbers are written as null.
+// "position" is the world position and "rotation" the world rotation as Euler angles in degrees
+// (each in [0, 360)); "components" are the object's components in the order they were added, by
+// their C++ type name with its namespace ("engine::ui::text"); "text" is there only on an object
+// with a UI text or a world text label (the first one's). Non-finite numbers are written as null,
+// -0 as 0.
 
 #include <filesystem>
 #include <string>
@@ -26,6 +32,9 @@ nlohmann::ordered_json state_json(const engine::world& w);
 
 /// state_json(w) as text, one line per object and per preference.
 std::string state_text(const engine::world& w);
+
+/// The C++ type name of `c`'s class, namespace included.
+std::string component_type_name(const engine::component& c);
 
 /// Writes state_text(w) atomically to `file`; false (and a log line) on failure.
 bool write_state(const engine::world& w, const std::filesystem::path& file);

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "app/headless_loop.h"
 #include "app/script_runner.h"
 #include "platform/input/input_state.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/button.h"
 
 namespace {
@@ -115,6 +120,39 @@ TEST_F(ScriptRunnerTest, WindowPixelsBecomeBottomLeftInputPixels) {
     ASSERT_EQ(in.touch_count(), 1);
     EXPECT_EQ(in.touches()[0].phase, engine::touch_phase::ended) << "lifted where it was";
     EXPECT_EQ(in.touches()[0].position, engine::vec2(10, 10));
+}
+
+// Moves its object one unit a frame, so a dump shows which frame's end it saw.
+struct Mover : engine::component {
+    void update() override { transform().set_position(transform().position() + engine::vec3{1, 0, 0}); }
+};
+
+TEST_F(ScriptRunnerTest, DumpWritesTheStateAtTheEndOfItsFrameAndAFailureOnlyCounts) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "script_dump_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    w.create_object("Mover").add_component<Mover>();
+    engine::log_capture log;
+    // 0.1 s is the end of frame 3; the second dump's path is a folder, so it cannot be written.
+    std::filesystem::create_directories(dir / "taken");
+    auto& runner = Attach("at 0.1 dump " + (dir / "at 0.1.json").string() + "\n" +
+                          "at 0.2 dump " + (dir / "taken").string() + "\n" +
+                          "at 0.2 key down W\n");
+    Run(10);
+    EXPECT_TRUE(runner.finished());
+    const auto text = engine::read_text_file(dir / "at 0.1.json");
+    ASSERT_TRUE(text);
+    const auto j = nlohmann::json::parse(*text);
+    bool found = false;
+    for (const auto& o : j["objects"])
+        if (o["path"] == "Mover") {
+            found = true;
+            EXPECT_EQ(o["position"][0], 3) << "moved by frames 1 to 3";
+        }
+    EXPECT_TRUE(found) << *text;
+    EXPECT_EQ(runner.dump_failures(), 1);
+    EXPECT_EQ(probe.wDown, (std::vector<long>{6})) << "the script goes on after a failed dump";
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheLoopAfterItsFrame) {

@@ -42,6 +42,7 @@ TEST(ScriptParser, GoodLines) {
         {"at 4.2 touch up 1", 4.2, script_action::touch_up, key_code::none, 1, {0, 0}, false},
         {"at 2.5 click StartNewGameButton", 2.5, script_action::click, key_code::none, 0, {0, 0}, false, "StartNewGameButton"},
         {"at 2.5 click  Start  Button  # the label", 2.5, script_action::click, key_code::none, 0, {0, 0}, false, "Start  Button"},
+        {"at 5 dump out/state 5.json  # mid-run", 5, script_action::dump, key_code::none, 0, {0, 0}, false, "out/state 5.json"},
         {"at 9 quit", 9, script_action::quit},
         {"at 1e1 quit", 10, script_action::quit},
     };
@@ -103,6 +104,7 @@ TEST(ScriptParser, BadLinesNameTheFileTheLineAndTheProblem) {
         {"at 1 touch tap 1 0 0", "touch needs down, move or up"},
         {"at 1 click", "click needs an object name"},
         {"at 1 click # nothing", "click needs an object name"},
+        {"at 1 dump", "dump needs a file name"},
     };
     for (const auto& c : cases) {
         auto p = app::parse_script(c.line, "walk.txt");

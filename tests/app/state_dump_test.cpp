@@ -6,7 +6,15 @@
 #include <vector>
 
 #include "app/state_dump.h"
+#include "platform/input/input_state.h"
+#include "platform/render/world_text.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace game_side {
+struct Spinner : engine::component {};
+}  // namespace game_side
 
 namespace {
 
@@ -17,10 +25,15 @@ TEST(StateDump, JsonShape) {
     w.register_scene("Yard", [](engine::world& w) {
         auto& root = w.create_object("Root");
         root.transform().set_position({1, 2, 3});
+        root.transform().set_euler_angles({0, 90, 0});
+        root.set_tag("Player");
+        root.add_component<game_side::Spinner>();
         auto& door = w.create_object("Door", &root);
-        door.transform().set_local_position({0.5f, 0, 0});
+        door.transform().set_local_position({0, 0, 0.5f});
+        door.add_component<engine::ui::text>("Open");
+        door.add_component<engine::ui::button>();
         w.create_object("Lamp", &door).set_active(false);
-        w.create_object("Other");
+        w.create_object("Sign").add_component<engine::world_text>("Exit");
     });
     w.load_scene_now("Yard");
     w.step(1.0f / 30);
@@ -29,17 +42,35 @@ TEST(StateDump, JsonShape) {
     prefs.set_int("Money", 120);
     prefs.set_float("Volume", 0.1f);
     prefs.set_string("Language", "Русский");
+    auto& in = engine::input_state::of(w);
+    in.lock_state = engine::cursor_lock::locked;
+    in.cursor_visible = false;
 
     const json j = app::state_json(w);
     EXPECT_EQ(j["scene"], "Yard");
     EXPECT_NEAR(j["time"].get<double>(), 1.0 / 30, 1e-6);
     EXPECT_EQ(j["time_scale"], 0.5);
+    EXPECT_EQ(j["cursor"], json::parse(R"({"lock": "locked", "visible": false})"));
     const json objects = json::parse(R"([
-        {"path": "Root", "active": true, "position": [1, 2, 3]},
-        {"path": "Root/Door", "active": true, "position": [1.5, 2, 3]},
-        {"path": "Root/Door/Lamp", "active": false, "position": [1.5, 2, 3]},
-        {"path": "Other", "active": true, "position": [0, 0, 0]}])");
-    EXPECT_EQ(j["objects"], objects) << j["objects"].dump();
+        {"path": "Root", "active": true, "position": [1, 2, 3], "rotation": [0, 90, 0], "tag": "Player",
+         "components": ["game_side::Spinner"]},
+        {"path": "Root/Door", "active": true, "position": [1.5, 2, 3], "rotation": [0, 90, 0], "tag": "Untagged",
+         "components": ["engine::ui::text", "engine::ui::button"], "text": "Open"},
+        {"path": "Root/Door/Lamp", "active": false, "position": [1.5, 2, 3], "rotation": [0, 90, 0], "tag": "Untagged",
+         "components": []},
+        {"path": "Sign", "active": true, "position": [0, 0, 0], "rotation": [0, 0, 0], "tag": "Untagged",
+         "components": ["engine::world_text"], "text": "Exit"}])");
+    ASSERT_EQ(j["objects"].size(), objects.size()) << j["objects"].dump();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        json got = j["objects"][i];
+        // The turned child's position and the rotation come through float maths: compare them loosely.
+        for (const char* field : {"position", "rotation"})
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(got[field][k].get<double>(), objects[i][field][k].get<double>(), 1e-4) << i << field << k;
+                got[field][k] = objects[i][field][k];
+            }
+        EXPECT_EQ(got, objects[i]) << got.dump();
+    }
     const json prefsJson = json::parse(R"([
         {"key": "Language", "type": "string", "value": "Русский"},
         {"key": "Money", "type": "int", "value": 120},
@@ -53,6 +84,7 @@ TEST(StateDump, WorldWithoutPreferencesHasAnEmptyList) {
     const json j = app::state_json(w);
     EXPECT_TRUE(j["prefs"].is_array() && j["prefs"].empty());
     EXPECT_TRUE(j["objects"].is_array() && j["objects"].empty());
+    EXPECT_TRUE(j["cursor"].is_null()) << "no input, no cursor";
     EXPECT_EQ(j["scene"], "");
 }
 
@@ -77,7 +109,7 @@ TEST(StateDump, WritesTheFileAndReadsBack) {
     EXPECT_EQ(back, app::state_json(w));
     std::vector<std::string> keys;
     for (const auto& [key, value] : back.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "time", "time_scale", "objects", "prefs"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "time", "time_scale", "cursor", "objects", "prefs"}));
     EXPECT_NE(text->find("\n    {\"path\":\"B\""), std::string::npos) << "one line per object:\n" << *text;
     std::filesystem::remove_all(dir);
 }
