@@ -1,5 +1,6 @@
 #include "shell/StartLevel.h"
 
+#include "platform/physics/collider.h"
 #include "shell/MusicManager.h"
 #include "shell/SceneManagerCustom.h"
 
@@ -7,6 +8,8 @@ void StartLevel::start() {
     _musicManager = MusicManager::Live(world());
     sceneManager = SceneManagerCustom::Live(world());
 }
+
+void StartLevel::on_trigger_enter(engine::collider& other) { OnTriggerEnterObject(other.object()); }
 
 void StartLevel::OnTriggerEnterObject(engine::object& other) {
     if (_wasActivate || !other.compare_tag("Player")) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/ui/button.h"
 #include "shell/MenuControllerNew.h"
 #include "shell/OpenScene.h"
@@ -131,30 +132,38 @@ protected:
         w->register_template("ParticleStar", [](engine::object&) {});
         engine::object& o = w->create_object("Portal");
         o.transform().set_position({3, 0, 4});
+        auto& volume = o.add_component<engine::box_collider>();
+        volume.is_trigger = true;
+        volume.size = {2, 2, 2};
         portal = &o.add_component<StartLevel>();
         portal->ParticleStar = "ParticleStar";
         portal->SceneName = "To";
         Step();
     }
-    engine::object& Tagged(const char* name, const char* tag) {
+    /// An object with a small solid box, set down inside the portal's volume.
+    void WalkIn(const char* name, const char* tag) {
         engine::object& o = w->create_object(name);
         o.set_tag(tag);
-        return o;
+        o.transform().set_position({-20, 0, 0});
+        o.add_component<engine::box_collider>().size = {0.5f, 0.5f, 0.5f};
+        Step();
+        o.transform().set_position({3, 0, 4});
+        Step();
     }
     StartLevel* portal = nullptr;
 };
 
 TEST_F(PortalTest, FiresOnceForPlayerTaggedObjectsOnly) {
     engine::log_capture log;
-    portal->OnTriggerEnterObject(Tagged("Bot 12", "Bot"));
-    portal->OnTriggerEnterObject(Tagged("Player", "Untagged"));
+    WalkIn("Bot 12", "Bot");
+    WalkIn("Player", "Untagged");
     EXPECT_FALSE(loader->IsTransitionRunning());
     EXPECT_EQ(CountNamed(*w, "ParticleStar(Clone)"), 0);
     EXPECT_FALSE(SoundSource(*w, "TeleportSound")->is_playing());
 
-    portal->OnTriggerEnterObject(Tagged("Player", "Player"));
+    WalkIn("Player", "Player");
     EXPECT_TRUE(SoundSource(*w, "TeleportSound")->is_playing());
-    portal->OnTriggerEnterObject(Tagged("Player2", "Player"));
+    WalkIn("Player2", "Player");
     ASSERT_EQ(CountNamed(*w, "ParticleStar(Clone)"), 1);
     engine::object* star = w->find("ParticleStar(Clone)");
     EXPECT_EQ(star->transform().position(), engine::vec3(3, 0, 4));
@@ -166,7 +175,7 @@ TEST_F(PortalTest, FiresOnceForPlayerTaggedObjectsOnly) {
 
 TEST_F(PortalTest, MissingEffectTemplateStillOpensTheLevel) {
     portal->ParticleStar = "NoSuchEffect";
-    portal->OnTriggerEnterObject(Tagged("Player", "Player"));
+    WalkIn("Player", "Player");
     Settle();
     EXPECT_EQ(w->active_scene_name(), "To");
 }
