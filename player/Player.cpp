@@ -201,13 +201,16 @@ void Player::ShowWinEffectGreenLight() {
     SetPhysicsStopped(true);
     const bool wonFullRun = world().active_scene_name() == GameControllerDravikGame::lastLevelSceneName &&
                             !GameControllerDravikGame::isSingleLevelMode && !PlayerIsSecurity;
-    if (wonFullRun) {
-        // Leaderboard: once it exists, find it when still empty, then `IncrementScore()` and
-        // `InvokeStart()` on it. The win panel is not animated after a full run.
-        FindLeaderBoard();
-        return;
-    }
+    if (wonFullRun && ShowLeaderboardAfterRun()) return;
     FireTriggerOn(world(), "WinBlock", "BlockRestartView");
+}
+
+bool Player::ShowLeaderboardAfterRun() {
+    // Leaderboard: once it exists, find it when still empty, then `IncrementScore()` and
+    // `InvokeStart()` on it and return true. Until a scene holds one, the won run ends on the win
+    // panel, whose continue button leads back to the menu.
+    FindLeaderBoard();
+    return false;
 }
 
 void Player::fixed_update() {

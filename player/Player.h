@@ -90,8 +90,11 @@ public:
     void ShowDieEffect();
     /// The user fails the level, unless it was already won.
     void ShowDieEffectGreenLight();
-    /// The user wins the level, unless it was already failed.
+    /// The user wins the level, unless it was already failed. A contestant's win of the last
+    /// level of a full run shows the leaderboard instead of the win panel when the scene has one.
     void ShowWinEffectGreenLight();
+    /// The leaderboard step of a won full run; false when there is no leaderboard to show.
+    bool ShowLeaderboardAfterRun();
     void SetPosToMovePlayer(engine::vec3 nextPos) { PosToFixedUpdate = nextPos; }
     /// Moves the object to the local position `nextPos` at once, with its physics suspended
     /// around the move. The walker's momentum stays as it was.

@@ -21,12 +21,19 @@ GameControllerDravikGame* GameControllerDravikGame::Live(engine::world& w) {
     return o ? o->get_component<GameControllerDravikGame>() : nullptr;
 }
 
+bool GameControllerDravikGame::TransitionRunning() {
+    ::SceneManagerCustom* loader = Loader();
+    return loader && loader->IsTransitionRunning();
+}
+
 void GameControllerDravikGame::StartNewGame() {
+    if (TransitionRunning()) return;
     Player::PlayerIsSecurity = false;
     StartNewGameCommon();
 }
 
 void GameControllerDravikGame::StartNewGameSecurity() {
+    if (TransitionRunning()) return;
     Player::PlayerIsSecurity = true;
     StartNewGameCommon();
 }
@@ -39,6 +46,7 @@ void GameControllerDravikGame::StartNewGameCommon() {
 }
 
 void GameControllerDravikGame::StartSingleGame(const std::string& levelName) {
+    if (TransitionRunning()) return;
     ShowFullScreenAd();
     Player::PlayerIsSecurity = false;
     isSingleLevelMode = true;

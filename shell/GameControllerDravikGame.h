@@ -25,14 +25,16 @@ public:
     /// Takes the loader of "SceneManager" and builds the pool for the current guard flag.
     void start() override;
 
+    // The starts and the continue step are ignored while a scene transition is under way, so a
+    // double click loads one level and draws from the pool once.
+
     /// A contestant run.
     void StartNewGame();
     /// A guard run (its pool has no "CookieGame").
     void StartNewGameSecurity();
     /// One level alone, always as contestant.
     void StartSingleGame(const std::string& levelName);
-    /// The continue step after a won level. Ignored while a transition is under way, so a
-    /// second click cannot draw a second level.
+    /// The continue step after a won level.
     void OnNextLevelClick();
 
     /// The middle levels not yet played in this run.
@@ -44,6 +46,7 @@ public:
 
 private:
     void StartNewGameCommon();
+    bool TransitionRunning();
     void ResetRandomLevels();
     void ShowFullScreenAd();
     ::SceneManagerCustom* Loader();

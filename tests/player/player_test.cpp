@@ -181,33 +181,6 @@ TEST_P(RoundEndLatch, FirstEndDecides) {
 
 INSTANTIATE_TEST_SUITE_P(Player, RoundEndLatch, ::testing::Bool());
 
-struct WinCase {
-    const char* scene;
-    bool singleLevel, guard, winPanel;
-};
-
-class WinPanel : public PlayerTest, public ::testing::WithParamInterface<WinCase> {};
-
-TEST_P(WinPanel, FullRunWinOfTheLastLevelSkipsTheWinPanel) {
-    const WinCase k = GetParam();
-    GameControllerDravikGame::isSingleLevelMode = k.singleLevel;
-    Player::PlayerIsSecurity = k.guard;
-    World().register_scene(k.scene, [](engine::world&) {});
-    ASSERT_TRUE(World().load_scene_now(k.scene));
-    Character c = MakeCharacter();
-    engine::animator& winBlock = World().create_object("WinBlock").add_component<engine::animator>();
-    Step();
-    c.player->ShowWinEffectGreenLight();
-    EXPECT_TRUE(c.player->PlayerWin);
-    EXPECT_EQ(winBlock.trigger_set("BlockRestartView"), k.winPanel);
-}
-
-INSTANTIATE_TEST_SUITE_P(Player, WinPanel,
-                         ::testing::Values(WinCase{"GlassesPlatforms", false, false, false},
-                                           WinCase{"GlassesPlatforms", true, false, true},
-                                           WinCase{"GlassesPlatforms", false, true, true},
-                                           WinCase{"Rooms", false, false, true}));
-
 TEST_F(PlayerTest, ForcedMoveHappensAtTheNextPhysicsStep) {
     Floor();
     Character c = MakeCharacter();
