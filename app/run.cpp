@@ -31,6 +31,9 @@ int run(const options& opts) {
         commands = std::move(parsed.value);
     }
 
+    if (!opts.dump_state.empty())
+        if (std::string problem = state_file_problem(opts.dump_state); !problem.empty()) return refuse("--dump-state: " + problem);
+
     started_game game = start_game(opts);
     if (!game.world) return refuse(game.error);
     engine::world& w = *game.world;

@@ -156,7 +156,30 @@ std::string state_text(const engine::world& w) {
     return out + "\n}\n";
 }
 
+std::string state_file_problem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const char* kind = nullptr;
+    switch (fs::symlink_status(file, ec).type()) {
+        case fs::file_type::none:       // cannot be looked at: the write says why
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return {};
+        case fs::file_type::symlink: kind = "a symbolic link"; break;
+        case fs::file_type::directory: kind = "a folder"; break;
+        case fs::file_type::character:
+        case fs::file_type::block: kind = "a device"; break;
+        case fs::file_type::fifo: kind = "a pipe"; break;
+        case fs::file_type::socket: kind = "a socket"; break;
+        default: kind = "not a regular file"; break;
+    }
+    return "'" + file.string() + "' is " + kind + ", not a regular file; the state is not written there";
+}
+
 bool write_state(const engine::world& w, const std::filesystem::path& file) {
+    if (std::string problem = state_file_problem(file); !problem.empty()) {
+        engine::logf("state dump: ", problem);
+        return false;
+    }
     return engine::write_text_file_atomic(file, state_text(w));
 }
 

@@ -36,7 +36,12 @@ std::string state_text(const engine::world& w);
 /// The C++ type name of `c`'s class, namespace included.
 std::string component_type_name(const engine::component& c);
 
-/// Writes state_text(w) atomically to `file`; false (and a log line) on failure.
+/// Why `file` cannot take a state dump: it exists and is not a regular file (a symlink, a device,
+/// a pipe, a folder...), which a dump would replace. Empty when it is a regular file or new.
+std::string state_file_problem(const std::filesystem::path& file);
+
+/// Writes state_text(w) atomically to `file`, which must be a regular file or a new one; false
+/// (and a log line) on failure or when state_file_problem refuses the file.
 bool write_state(const engine::world& w, const std::filesystem::path& file);
 
 }  // namespace app

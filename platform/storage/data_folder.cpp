@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/storage/printable.h"
@@ -46,7 +47,7 @@ bool write_all(int fd, std::string_view text) {
 
 // Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); that is
 // not an error worth failing the write for.
-bool sync_folder(const fs::path& dir, int& err) {
+bool sync_folder_fd(const fs::path& dir, int& err) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
@@ -61,7 +62,44 @@ bool sync_folder(const fs::path& dir, int& err) {
 // ".<name>.tmp-" then the writer's process id, "-" and a counter.
 std::string temporary_prefix(const fs::path& path) { return "." + path.filename().native() + ".tmp-"; }
 
+fs::path folder_of(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
 }  // namespace
+
+bool sync_folder(const fs::path& dir, std::string& error) {
+    int err = 0;
+    if (sync_folder_fd(dir, err)) return true;
+    error = "cannot sync " + quoted(dir) + ": " + errno_text(err);
+    return false;
+}
+
+bool make_private_folders(const fs::path& dir, std::string& error) {
+    fs::path target = dir.lexically_normal();
+    if (!target.has_filename()) target = target.parent_path();  // "a/b/" is "a/b"
+    // The missing folders, deepest first.
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    for (fs::path p = target; !p.empty() && !fs::exists(fs::status(p, ec)); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            const int err = errno;
+            error = "cannot create " + quoted(*it) + ": " + errno_text(err);
+            return false;
+        }
+        // Best effort: a folder that was made but whose entry is not yet on disk is made again
+        // on the next start.
+        int ignored = 0;
+        sync_folder_fd(folder_of(*it), ignored);
+    }
+    if (!fs::is_directory(target, ec)) {
+        error = quoted(target) + " is not a folder";
+        return false;
+    }
+    return true;
+}
 
 fs::path data_folder(std::string_view game, const fs::path& override_dir) {
     if (game.empty() || game == "." || game == ".." || game.find('/') != std::string_view::npos ||
@@ -80,10 +118,8 @@ fs::path data_folder(std::string_view game, const fs::path& override_dir) {
         log("data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir");
         return {};
     }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec || !fs::is_directory(dir, ec)) {
-        logf("data folder: cannot create ", quoted(dir), ": ", ec ? ec.message() : "not a folder");
+    if (std::string why; !make_private_folders(dir, why)) {
+        logf("data folder: ", why);
         return {};
     }
     return dir;
@@ -92,10 +128,9 @@ fs::path data_folder(std::string_view game, const fs::path& override_dir) {
 bool write_text_file_atomic(const fs::path& path, std::string_view text, std::string* error) {
     if (path.empty() || !path.has_filename())
         return fail(error, "write " + quoted(path) + ": not a file name");
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return fail(error, "write " + quoted(path) + ": cannot create its folder: " + ec.message());
+    const fs::path dir = folder_of(path);
+    if (std::string why; !make_private_folders(dir, why))
+        return fail(error, "write " + quoted(path) + ": " + why);
 
     // A name no other writer (thread or process) uses at the same time.
     static std::atomic<unsigned> counter{0};
@@ -125,14 +160,14 @@ bool write_text_file_atomic(const fs::path& path, std::string_view text, std::st
         ::unlink(tmp.c_str());
         return fail(error, "write " + quoted(path) + ": " + step + " failed: " + errno_text(err));
     }
-    if (!sync_folder(dir, err))
+    if (!sync_folder_fd(dir, err))
         return fail(error, "write " + quoted(path) + ": written, but syncing its folder failed: " + errno_text(err));
     return true;
 }
 
 void remove_stale_temporaries(const fs::path& path) {
     const std::string prefix = temporary_prefix(path);
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path dir = folder_of(path);
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().native();

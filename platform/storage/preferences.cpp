@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +56,89 @@ std::variant<preferences::value, const char*> from_json(const json& j) {
         return preferences::value{s};
     }
     return "not an int, float or string";
+}
+
+// Length of the JSON number at the start of `s` (-?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?),
+// or 0 when none starts there.
+std::size_t json_number_length(std::string_view s) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i < s.size() && s[i] == '0') ++i;
+    else if (digits() == 0) return 0;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (digits() == 0) return 0;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return 0;
+    }
+    return i;
+}
+
+// True when the JSON number `n` is beyond a double's range (rather than too close to 0, which
+// reads as 0): its decimal exponent, from the digits and the exponent part, is positive.
+bool overflows_double(std::string_view n) {
+    double v = 0;
+    if (std::from_chars(n.data(), n.data() + n.size(), v).ec != std::errc::result_out_of_range) return false;
+    long exponent = 0;
+    const std::size_t e = n.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        std::string_view x = n.substr(e + 1);
+        if (!x.empty() && x.front() == '+') x.remove_prefix(1);
+        const auto [end, ec] = std::from_chars(x.data(), x.data() + x.size(), exponent);
+        if (ec == std::errc::result_out_of_range) return x.front() != '-';
+    }
+    std::string_view mantissa = n.substr(0, e);
+    if (mantissa.front() == '-') mantissa.remove_prefix(1);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;  // all zeros
+    const long magnitude = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+    return exponent + magnitude > 0;
+}
+
+// The JSON parser refuses a whole document for one number beyond a double's range. Each such
+// number (outside strings) is written as 1e308 with its sign instead: still well beyond a float,
+// so from_json drops that value alone, as it drops every other number out of range.
+void tame_overflowing_numbers(std::string& text) {
+    std::string out;
+    bool changed = false;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {  // skip the string, escapes included
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = json_number_length(std::string_view(text).substr(i));
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (overflows_double(std::string_view(text).substr(i, n))) {
+            out.append(text, copied, i - copied);
+            out += c == '-' ? "-1e308" : "1e308";
+            copied = i + n;
+            changed = true;
+        }
+        i += n;
+    }
+    if (!changed) return;
+    out.append(text, copied, text.npos);
+    text = std::move(out);
 }
 
 // Moves `from` to `to` unless `to` exists. Where the file system cannot refuse to replace
@@ -170,6 +255,7 @@ void preferences::load() {
     std::string why;
     auto text = read_text_file(file_, max_file_bytes, &why);
     if (!text) return set_aside("cannot be read (" + why + ")");
+    tame_overflowing_numbers(*text);
     json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return set_aside("is not valid JSON");
     if (!doc.is_object()) return set_aside("does not hold a JSON object");
@@ -197,6 +283,9 @@ void preferences::set_aside(const std::string& reason) {
         fs::path aside = file_;
         aside += ".corrupt-" + std::to_string(n);
         if (rename_no_replace(file_, aside, err)) {
+            // A crash right after must not bring the bad file back under its own name.
+            if (std::string why; !sync_folder(file_.has_parent_path() ? file_.parent_path() : fs::path("."), why))
+                logf("preferences: ", why);
             logf("preferences: ", file_text(file_), " ", reason, "; set aside as ", file_text(aside),
                  ", starting with empty preferences");
             return;

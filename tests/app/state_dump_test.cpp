@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,46 @@ TEST(StateDump, WritesTheFileAndReadsBack) {
     EXPECT_EQ(keys, (std::vector<std::string>{"scene", "time", "time_scale", "cursor", "objects", "prefs"}));
     EXPECT_NE(text->find("\n    {\"path\":\"B\""), std::string::npos) << "one line per object:\n" << *text;
     std::filesystem::remove_all(dir);
+}
+
+// A dump replaces a regular file or makes a new one; anything else at the path is left as it was.
+TEST(StateDump, WritesOnlyARegularFileOrANewOne) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::path(::testing::TempDir()) / "state_dump_refusals";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "old.json") << "old";
+    std::ofstream(dir / "target") << "kept";
+    fs::create_symlink(dir / "target", dir / "link");
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    engine::world w;
+    w.create_object("A");
+    const struct {
+        fs::path file;
+        const char* refusal;  // nullptr: written
+    } cases[] = {
+        {dir / "new.json", nullptr},   {dir / "old.json", nullptr},          {"/dev/null", "is a device"},
+        {dir / "link", "symbolic link"}, {dir / "dangling", "symbolic link"}, {dir / "pipe", "is a pipe"},
+        {dir / "folder", "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        engine::log_capture log;
+        const fs::file_type before = fs::symlink_status(c.file).type();
+        EXPECT_EQ(app::write_state(w, c.file), c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_NE(app::state_file_problem(c.file).find(c.refusal), std::string::npos) << app::state_file_problem(c.file);
+            EXPECT_TRUE(log.contains("state dump: '" + c.file.string() + "'"));
+            EXPECT_EQ(fs::symlink_status(c.file).type(), before);
+        } else {
+            EXPECT_EQ(app::state_file_problem(c.file), "");
+            EXPECT_EQ(json::parse(*engine::read_text_file(c.file)), app::state_json(w));
+        }
+    }
+    EXPECT_EQ(engine::read_text_file(dir / "target"), "kept");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    fs::remove_all(dir);
 }
 
 TEST(PrefsListing, OneLinePerKeyWithTypeAndValue) {

@@ -62,6 +62,29 @@ TEST(DataFolder, ChoosesOverrideThenXdgThenHomeAndCreatesIt) {
     }
 }
 
+mode_t mode_of(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Folders the game makes are the user's alone; folders that were there keep their mode.
+TEST(DataFolder, CreatedFoldersArePrivateAndExistingOnesKeepTheirMode) {
+    test::temp_folder tmp;
+    fs::create_directories(tmp / "home");
+    ::chmod((tmp / "home").c_str(), 0755);
+    scoped_env xdg("XDG_DATA_HOME", std::nullopt), home("HOME", (tmp / "home").string());
+    ASSERT_EQ(engine::data_folder("game"), tmp / "home/.local/share/game");
+    for (const char* made : {"home/.local", "home/.local/share", "home/.local/share/game"})
+        EXPECT_EQ(mode_of(tmp / made), 0700u) << made;
+    EXPECT_EQ(mode_of(tmp / "home"), 0755u);
+
+    ASSERT_TRUE(engine::write_text_file_atomic(tmp / "out/deep/state.json", "{}"));
+    EXPECT_EQ(mode_of(tmp / "out"), 0700u);
+    EXPECT_EQ(mode_of(tmp / "out/deep"), 0700u);
+    std::string error;
+    EXPECT_TRUE(engine::make_private_folders(tmp / "out/deep/", error)) << error << ": a trailing slash is the same folder";
+}
+
 TEST(DataFolder, RefusesBadGameNamesAndUncreatableFolders) {
     test::temp_folder tmp;
     std::ofstream(tmp / "file") << "x";

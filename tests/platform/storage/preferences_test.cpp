@@ -122,8 +122,8 @@ TEST(Preferences, FloatsAndIntsKeepTheirTypeOnDisk) {
 
 // Each bad file is set aside beside the original, never over an older one, with one log line.
 TEST(Preferences, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
-    const std::vector<std::string> bad_files = {"{\"Money\": 5", "", "[1, 2, 3]", "\"text\"", "{\"a\": 1e400}",
-                                                "{\"s\": \"\xff\xfe\"}"};
+    const std::vector<std::string> bad_files = {"{\"Money\": 5", "", "[1, 2, 3]", "\"text\"", "{\"a\": 1e400",
+                                                "{\"a\": 01e400}", "{\"s\": \"\xff\xfe\"}"};
     test::temp_folder dir;
     const fs::path file = dir / "prefs.json";
     int n = 0;
@@ -181,6 +181,27 @@ TEST(Preferences, BadValuesAreDroppedOneLogLineEach) {
                             "object", "long"})
         EXPECT_TRUE(logs.contains(std::string("'") + key + "'")) << key;
     EXPECT_TRUE(fs::exists(file)) << "a file with some bad values is not set aside";
+}
+
+// The JSON reader refuses a whole document for one number beyond a double: each is dropped alone.
+TEST(Preferences, NumbersBeyondADoubleAreDroppedAlone) {
+    test::temp_folder dir;
+    const fs::path file = dir / "prefs.json";
+    const std::string text = R"({"Money": 7, "huge": 1e400, "negative": -1.5E+999, "endless": 1e99999999999999999999,
+        "in_a_list": [2e400], "tiny": 1e-400, "text": "1e400 \" -1e400", "Volume": 0.5})";
+    write_file(file, text);
+    engine::log_capture logs;
+    preferences p(file);
+    EXPECT_EQ(p.get_int("Money"), 7);
+    EXPECT_EQ(p.get_float("Volume"), 0.5f);
+    EXPECT_EQ(p.get_float("tiny", -1), 0.0f) << "too close to 0 reads as 0";
+    EXPECT_EQ(p.get_string("text"), "1e400 \" -1e400") << "numbers in strings are left alone";
+    EXPECT_EQ(p.entries().size(), 4u);
+    for (const char* key : {"huge", "negative", "endless"})
+        EXPECT_TRUE(logs.contains(std::string("dropped '") + key + "' from")) << key;
+    EXPECT_EQ(logs.count("number out of range"), 3);
+    EXPECT_TRUE(logs.contains("'in_a_list'"));
+    EXPECT_EQ(read_file(file), text) << "the file is not set aside";
 }
 
 TEST(Preferences, WriteFailureIsLoggedOnceAndRetried) {
