@@ -6,6 +6,7 @@
 
 #include "challenge/cookie/CookieGameController.h"
 #include "challenge/cookie/GameCookie.h"
+#include "content/kit/scene_kit.h"
 #include "content/scenes/cookie_game_pieces.h"
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
@@ -40,23 +41,16 @@ constexpr vec4 kWood{0.45f, 0.29f, 0.17f, 1};
 constexpr vec4 kTin{0.4f, 0.42f, 0.46f, 1};
 constexpr vec4 kFloor{0.3f, 0.27f, 0.25f, 1};
 
-void AddBlock(engine::world& w, const std::string& name, vec3 center, vec3 size, vec4 color) {
-    engine::object& o = w.create_object(name);
-    o.transform().set_position(center);
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size), engine::material::create(name, color));
-    o.add_component<engine::box_collider>().size = size;
-}
-
 void BuildKitchen(engine::world& w) {
-    AddBlock(w, "Floor", {0, -3.5f, 0}, {40, 1, 40}, kFloor);
-    AddBlock(w, "Table", {0, kTrayTop - 0.06f - 0.4f, 0.5f}, {14, 0.8f, 10}, kWood);
+    kit::AddBlock(w, "Floor", {40, 1, 40}, kFloor, {.position = {0, -3.5f, 0}});
+    kit::AddBlock(w, "Table", {14, 0.8f, 10}, kWood, {.position = {0, kTrayTop - 0.06f - 0.4f, 0.5f}});
     // A tin tray with a low rim, where the broken-off pieces land.
-    AddBlock(w, "Tray", {0, kTrayTop - 0.03f, 0}, {5.2f, 0.06f, 5.2f}, kTin);
+    kit::AddBlock(w, "Tray", {5.2f, 0.06f, 5.2f}, kTin, {.position = {0, kTrayTop - 0.03f, 0}});
     for (int side = 0; side < 4; ++side) {
         const float s = side % 2 ? 1.0f : -1.0f;
         const bool alongX = side < 2;
-        AddBlock(w, "TrayRim", alongX ? vec3{0, kTrayTop + 0.06f, s * 2.6f} : vec3{s * 2.6f, kTrayTop + 0.06f, 0},
-                 alongX ? vec3{5.3f, 0.18f, 0.1f} : vec3{0.1f, 0.18f, 5.3f}, kTin);
+        kit::AddBlock(w, "TrayRim", alongX ? vec3{5.3f, 0.18f, 0.1f} : vec3{0.1f, 0.18f, 5.3f}, kTin,
+                      {.position = alongX ? vec3{0, kTrayTop + 0.06f, s * 2.6f} : vec3{s * 2.6f, kTrayTop + 0.06f, 0}});
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "challenge/cookie/CookieNewScript.h"
 #include "challenge/cookie/GameCookie.h"
+#include "content/kit/scene_kit.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/material.h"
@@ -37,15 +38,6 @@ constexpr vec4 kHoney{0.78f, 0.5f, 0.2f, 1};
 constexpr vec4 kGroove{0.42f, 0.2f, 0.08f, 1};
 constexpr vec4 kPale{0.93f, 0.76f, 0.42f, 1};
 constexpr vec4 kCounter{1.0f, 0.95f, 0.85f, 1};
-
-engine::material_ptr Material(const char* name, vec4 color) {
-    // One material per colour, shared by every cookie.
-    static std::vector<std::pair<std::string, engine::material_ptr>> made;
-    for (const auto& [n, m] : made)
-        if (n == name) return m;
-    made.emplace_back(name, engine::material::create(name, color));
-    return made.back().second;
-}
 
 struct Prism {
     engine::mesh_ptr render;
@@ -175,8 +167,8 @@ GameCookie& AddCookie(engine::world& w, engine::object& controller, CookieShape 
     engine::object& o = w.create_object("Cookie " + std::to_string(number), &controller);
     auto& cookie = o.add_component<GameCookie>();
 
-    AddPiece(w, o, "Body", Circle(cookie_radius, 40), 0, Material("CookieHoney", kHoney), StateSelected::Default,
-             false);
+    AddPiece(w, o, "Body", Circle(cookie_radius, 40), 0, kit::Material(w, "CookieHoney", kHoney),
+             StateSelected::Default, false);
 
     // The groove: the band along the shape's outline, cut into segments.
     const std::vector<vec3> corners = Corners(shape);
@@ -199,7 +191,7 @@ GameCookie& AddCookie(engine::world& w, engine::object& controller, CookieShape 
             const vec3 mid = (p0 + p1) * 0.5f;
             for (vec3& q : quad) q = mid + (q - mid) * kCrack;
             engine::object& piece = AddPiece(w, o, "Edge " + std::to_string(edge++), quad, kGrooveTop,
-                                             Material("CookieGroove", kGroove), StateSelected::WinPuzzle, true);
+                                             kit::Material(w, "CookieGroove", kGroove), StateSelected::WinPuzzle, true);
             cookie.WinList.emplace_back(&piece);
         }
     }
@@ -211,7 +203,7 @@ GameCookie& AddCookie(engine::world& w, engine::object& controller, CookieShape 
     } else {
         for (std::size_t i = 0; i < corners.size(); ++i) inside.push_back(corners[i] - Miter(corners, i) * (half + kShapeGap));
     }
-    AddPiece(w, o, "Shape", inside, kShapeTop, Material("CookiePale", kPale), StateSelected::LosePuzzle, true);
+    AddPiece(w, o, "Shape", inside, kShapeTop, kit::Material(w, "CookiePale", kPale), StateSelected::LosePuzzle, true);
 
     engine::object& counter = w.create_object("Counter", &o);
     counter.transform().set_local_position(vec3{0, 0.35f, cookie_radius + 0.5f});

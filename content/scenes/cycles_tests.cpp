@@ -13,6 +13,7 @@
 
 #include "challenge/cycle_tests/CycleTestLevelController.h"
 #include "challenge/cycle_tests/stations/CyclesTestLevelTrigger.h"
+#include "content/kit/scene_kit.h"
 #include "content/scenes/cycles_tests_pieces.h"
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
@@ -72,18 +73,8 @@ vec3 OnCircle(float yawDegrees, float radius) {
 
 float YawTowards(vec3 from, vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * 180.0f / kPi; }
 
-engine::object& AddBlock(engine::world& w, engine::object* parent, const std::string& name, vec3 center, vec3 size,
-                         vec4 color, float yaw = 0) {
-    engine::object& o = w.create_object(name, parent);
-    o.transform().set_position_and_rotation(center, engine::euler(0, yaw, 0));
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size), engine::material::create(name, color));
-    o.add_component<engine::box_collider>().size = size;
-    return o;
-}
-
 void BuildYard(engine::world& w) {
-    engine::object& floor = AddBlock(w, nullptr, "Ground", {0, -0.5f, 0}, {80, 1, 80}, kSand);
-    floor.add_component<engine::nav_mesh_source>().add_plane(vec3{0, 0.5f, 0}, {80, 80});
+    kit::AddBlock(w, "Ground", {80, 1, 80}, kSand, {.position = {0, -0.5f, 0}}, kit::Nav::floor);
 
     // The ring: rail segments on posts, with colliders, hidden as a whole when the player finishes.
     engine::object& ring = w.create_object("Circle.003");
@@ -91,14 +82,16 @@ void BuildYard(engine::world& w) {
     const float length = 2 * kPi * kRingRadius / kSegments + 0.1f;
     for (int i = 0; i < kSegments; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / kSegments;
-        AddBlock(w, &ring, "Rail", OnCircle(yaw, kRingRadius) + vec3{0, 0.55f, 0}, {length, 1.1f, 0.25f}, kRail, yaw);
+        kit::AddBlock(
+            w, "Rail", {length, 1.1f, 0.25f}, kRail,
+            {.position = OnCircle(yaw, kRingRadius) + vec3{0, 0.55f, 0}, .rotation = {0, yaw, 0}, .parent = &ring});
     }
 
     // The yard behind the finish, outside the ring: where finished bots and the player end up.
     engine::object& area = w.create_object("PlaceToBotsAfterCircle");
     area.transform().set_position(vec3{0, 0.02f, -28});
     area.add_component<engine::mesh_renderer>(engine::shapes::box({14, 0.04f, 6}),
-                                              engine::material::create("AfterCircle", kYard));
+                                              kit::Material(w, "AfterCircle", kYard));
     w.create_object("userPlaceEndGames").transform().set_position(vec3{0, 0, -24.5f});
     w.create_object("userPlaceStartLevel")
         .transform()
@@ -109,10 +102,12 @@ void BuildYard(engine::world& w) {
     const float gateYaw = kFinishYaw + 90;
     const vec3 across = engine::euler(0, gateYaw, 0) * vec3{1, 0, 0};
     for (float side : {-1.0f, 1.0f})
-        AddBlock(w, nullptr, "GatePost", gate + across * (2.0f * side) + vec3{0, 1.6f, 0}, {0.3f, 3.2f, 0.3f}, kRail, gateYaw);
+        kit::AddBlock(w, "GatePost", {0.3f, 3.2f, 0.3f}, kRail,
+                      {.position = gate + across * (2.0f * side) + vec3{0, 1.6f, 0}, .rotation = {0, gateYaw, 0}});
     engine::object& beam = w.create_object("GateBeam");
     beam.transform().set_position_and_rotation(gate + vec3{0, 3.35f, 0}, engine::euler(0, gateYaw, 0));
-    beam.add_component<engine::mesh_renderer>(engine::shapes::box({4.3f, 0.4f, 0.3f}), engine::material::create("GateBeam", kRail));
+    beam.add_component<engine::mesh_renderer>(engine::shapes::box({4.3f, 0.4f, 0.3f}),
+                                              kit::Material(w, "GateBeam", kRail));
     auto& sign = w.create_object("GateSign", &beam).add_component<engine::world_text>("FINISH");
     sign.object().transform().set_local_position({0, 0.6f, 0});
     sign.set_size(0.7f);
@@ -122,12 +117,13 @@ void BuildYard(engine::world& w) {
 void BuildBooth(engine::world& w, int index) {
     const vec3 at = OnCircle(kStationYaw[index], kBoothRadius);
     const float facing = kStationYaw[index] + 180;  // towards the centre
-    engine::object& booth = AddBlock(w, nullptr, std::string("Booth") + kBoothNames[index], at + vec3{0, 1.3f, 0},
-                                     {3.4f, 2.6f, 1.2f}, kBoothColors[index], facing);
+    engine::object& booth =
+        kit::AddBlock(w, std::string("Booth") + kBoothNames[index], {3.4f, 2.6f, 1.2f}, kBoothColors[index],
+                      {.position = at + vec3{0, 1.3f, 0}, .rotation = {0, facing, 0}});
     engine::object& roof = w.create_object("Roof", &booth);
     roof.transform().set_local_position({0, 1.45f, 0.2f});
     roof.add_component<engine::mesh_renderer>(engine::shapes::box({3.8f, 0.3f, 2.0f}),
-                                              engine::material::create("BoothRoof", {0.95f, 0.95f, 0.95f, 1}));
+                                              kit::Material(w, "BoothRoof", {0.95f, 0.95f, 0.95f, 1}));
     auto& sign = w.create_object("Sign", &booth).add_component<engine::world_text>(
         std::to_string(index + 1) + " " + kBoothNames[index]);
     sign.object().transform().set_local_position({0, 2.3f, 0});
@@ -162,7 +158,7 @@ CycleTestLevelController& BuildCircuit(engine::world& w) {
 void BuildPeople(engine::world& w) {
     // The contestant first: the level's outcome goes to the scene's first Player.
     engine::object* contestant = w.instantiate(player_template, kStart, engine::euler(0, 0, 0));
-    AddBlock(w, nullptr, "GuardTower", {0, 2.5f, kRingRadius + 4}, {4, 5, 4}, {0.55f, 0.5f, 0.48f, 1});
+    kit::AddBlock(w, "GuardTower", {4, 5, 4}, {0.55f, 0.5f, 0.48f, 1}, {.position = {0, 2.5f, kRingRadius + 4}});
     engine::object* guard = w.instantiate(player_security_template, vec3{0, 5, kRingRadius + 4}, engine::euler(0, 180, 0));
     if (contestant) contestant->set_active(!Player::PlayerIsSecurity);
     if (guard) guard->set_active(Player::PlayerIsSecurity);

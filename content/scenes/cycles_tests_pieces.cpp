@@ -2,6 +2,8 @@
 
 #include "content/scenes/cycles_tests_pieces.h"
 
+#include "content/kit/scene_kit.h"
+
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -58,21 +60,6 @@ constexpr vec4 kRoomFloor{0.28f, 0.24f, 0.32f, 1};
 constexpr vec4 kBeacon{1.0f, 0.82f, 0.2f, 1};
 constexpr vec4 kPassZone{0.15f, 0.75f, 0.35f, 0.85f};
 
-engine::material_ptr Glowing(const std::string& name, vec4 color, float glow, engine::blend_mode blend = engine::blend_mode::opaque) {
-    auto m = engine::material::create(name, color, blend);
-    m->set_color(engine::material::emission_property, color * glow);
-    m->enable_keyword(engine::material::emission_keyword);
-    return m;
-}
-
-engine::object& AddShape(engine::world& w, engine::object* parent, const std::string& name, engine::mesh_ptr mesh,
-                         engine::material_ptr material, vec3 local) {
-    engine::object& o = w.create_object(name, parent);
-    o.transform().set_local_position(local);
-    o.add_component<engine::mesh_renderer>(std::move(mesh), std::move(material));
-    return o;
-}
-
 engine::audio_source& AddSound(engine::world& w, engine::object& parent, const std::string& name, const char* clip) {
     return w.create_object(name, &parent).add_component<engine::audio_source>(sound_bank::shared().find(clip));
 }
@@ -107,10 +94,10 @@ private:
 
 // The room of a station that hides the avatar: floor, back wall and the camera looking at the wall.
 engine::object& AddStationRoom(engine::world& w, engine::object& station, vec3 eye) {
-    AddShape(w, &station, "RoomFloor", engine::shapes::box({16, 0.2f, 12}), engine::material::create("RoomFloor", kRoomFloor),
-             {0, -0.1f, -2});
-    AddShape(w, &station, "RoomWall", engine::shapes::box({16, 8, 0.3f}), engine::material::create("RoomWall", kRoomWall),
-             {0, 4, 1.2f});
+    kit::AddShape(w, "RoomFloor", engine::shapes::box({16, 0.2f, 12}), kit::Material(w, "RoomFloor", kRoomFloor),
+                  {.position = {0, -0.1f, -2}, .parent = &station});
+    kit::AddShape(w, "RoomWall", engine::shapes::box({16, 8, 0.3f}), kit::Material(w, "RoomWall", kRoomWall),
+                  {.position = {0, 4, 1.2f}, .parent = &station});
     engine::object& cam = w.create_object("StationCamera", &station);
     cam.transform().set_local_position(eye);
     cam.transform().look_at(station.transform().position() + vec3{0, eye.y, 0});
@@ -151,13 +138,14 @@ void AddButtonPanel(engine::world& w, engine::object& station, PurpleGameButtons
                     float x, int lamps) {
     engine::object& panel = w.create_object(forPlayer ? "PlayerPanel" : "ShowPanel", &station);
     panel.transform().set_local_position({x, 0, 0.9f});
-    AddShape(w, &panel, "Board", engine::shapes::box({3.6f, 3.6f, 0.2f}),
-             engine::material::create("Board", {0.1f, 0.08f, 0.14f, 1}), {0, 2.6f, 0.12f});
+    kit::AddShape(w, "Board", engine::shapes::box({3.6f, 3.6f, 0.2f}),
+                  kit::Material(w, "Board", {0.1f, 0.08f, 0.14f, 1}), {.position = {0, 2.6f, 0.12f}, .parent = &panel});
     for (int n = 0; n < 9; ++n) {
         const float bx = (static_cast<float>(n % 3) - 1.0f) * 1.1f;
         const float by = 3.7f - static_cast<float>(n / 3) * 1.1f;
-        engine::object& b = AddShape(w, &panel, (forPlayer ? "Press" : "Show") + std::to_string(n),
-                                     engine::shapes::box({0.9f, 0.9f, 0.2f}), memory.BasicMaterial, {bx, by, -0.05f});
+        engine::object& b = kit::AddShape(w, (forPlayer ? "Press" : "Show") + std::to_string(n),
+                                          engine::shapes::box({0.9f, 0.9f, 0.2f}), memory.BasicMaterial,
+                                          {.position = {bx, by, -0.05f}, .parent = &panel});
         b.add_component<engine::box_collider>().size = vec3{0.9f, 0.9f, 0.2f};
         auto& button = b.add_component<PurpleGameButtonsPlayer>();
         button.number = n;
@@ -165,10 +153,12 @@ void AddButtonPanel(engine::world& w, engine::object& station, PurpleGameButtons
         if (forPlayer) b.add_component<PressBounce>();
         else memory.ButtonsForShowCombinations.emplace_back(button);
     }
-    const auto housing = engine::material::create("LampHousing", {0.2f, 0.2f, 0.24f, 1});
+    const auto housing = kit::Material(w, "LampHousing", {0.2f, 0.2f, 0.24f, 1});
     for (int i = 0; i < lamps; ++i) {
-        engine::object& lamp = AddShape(w, &panel, "Lamp" + std::to_string(i), LampMesh(), housing,
-                                        {(static_cast<float>(i) - 0.5f * static_cast<float>(lamps - 1)) * 0.7f, 0.45f, -0.1f});
+        engine::object& lamp = kit::AddShape(
+            w, "Lamp" + std::to_string(i), LampMesh(), housing,
+            {.position = {(static_cast<float>(i) - 0.5f * static_cast<float>(lamps - 1)) * 0.7f, 0.45f, -0.1f},
+             .parent = &panel});
         auto& r = *lamp.get_component<engine::mesh_renderer>();
         r.set_shared_materials({housing, memory.LampBasicMaterial});
         (forPlayer ? memory.PlayerLamps : memory.ExampleLamps).emplace_back(r);
@@ -207,9 +197,12 @@ CyclesTestLevelTrigger& AddCircuitTrigger(engine::world& w, int number, vec3 at)
     volume.size = vec3{3};
     volume.is_trigger = true;
     const vec4 color = number == 99 ? vec4{0.3f, 1.0f, 0.45f, 1} : kBeacon;
-    AddShape(w, &o, "Pad", engine::shapes::cylinder(1.5f, 0.04f), Glowing("TriggerPad", color, 0.8f), {0, -1.47f, 0});
-    AddShape(w, &o, "LightColumn", engine::shapes::cylinder(0.9f, 7),
-             Glowing("LightColumn", vec4{color.x, color.y, color.z, 0.22f}, 0.6f, engine::blend_mode::alpha), {0, 2, 0});
+    kit::AddShape(w, "Pad", engine::shapes::cylinder(1.5f, 0.04f), kit::Material(w, "TriggerPad", color, 0.8f),
+                  {.position = {0, -1.47f, 0}, .parent = &o});
+    kit::AddShape(
+        w, "LightColumn", engine::shapes::cylinder(0.9f, 7),
+        kit::Material(w, "LightColumn", vec4{color.x, color.y, color.z, 0.22f}, 0.6f, engine::blend_mode::alpha),
+        {.position = {0, 2, 0}, .parent = &o});
     auto& label = w.create_object("Number", &o).add_component<engine::world_text>(number == 99 ? "FINISH" : std::to_string(number));
     label.object().transform().set_local_position({0, 2.6f, 0});
     label.set_size(number == 99 ? 0.8f : 1.4f);
@@ -224,10 +217,10 @@ PurpleGameButtonsController& AddMemoryStation(engine::world& w, vec3 room, int l
     engine::object& o = AddHiddenStation(w, "PurpleGameButtonsController", room, 0);
     o.add_component<StationOpenLog>();
     auto& memory = o.add_component<PurpleGameButtonsController>();
-    memory.BasicMaterial = engine::material::create("MemoryButton", {0.45f, 0.2f, 0.75f, 1});
-    memory.ClickedMaterial = Glowing("MemoryButtonLit", {1.0f, 0.55f, 0.95f, 1}, 1.2f);
-    memory.LampBasicMaterial = engine::material::create("LampOff", {0.25f, 0.22f, 0.22f, 1});
-    memory.LampActiveMaterial = Glowing("LampOn", {0.25f, 1.0f, 0.4f, 1}, 1.5f);
+    memory.BasicMaterial = kit::Material(w, "MemoryButton", {0.45f, 0.2f, 0.75f, 1});
+    memory.ClickedMaterial = kit::Material(w, "MemoryButtonLit", {1.0f, 0.55f, 0.95f, 1}, 1.2f);
+    memory.LampBasicMaterial = kit::Material(w, "LampOff", {0.25f, 0.22f, 0.22f, 1});
+    memory.LampActiveMaterial = kit::Material(w, "LampOn", {0.25f, 1.0f, 0.4f, 1}, 1.5f);
     AddStationRoom(w, o, {0, 2.6f, -7.5f});
     // Seen from the camera, which looks along +Z: the display panel on the left.
     AddButtonPanel(w, o, memory, false, -2.3f, lamps);
@@ -280,8 +273,9 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
     engine::object* shown[2];
     for (int i = 0; i < 2; ++i) {
         const float side = i ? 1.0f : -1.0f;
-        engine::object& item = AddShape(w, nullptr, name + "Item" + std::to_string(i + 1), itemMesh, itemMaterial,
-                                        place + engine::euler(0, yaw, 0) * vec3{side * 1.1f, 0.3f, 0.4f});
+        engine::object& item =
+            kit::AddShape(w, name + "Item" + std::to_string(i + 1), itemMesh, itemMaterial,
+                          {.position = place + engine::euler(0, yaw, 0) * vec3{side * 1.1f, 0.3f, 0.4f}});
         item.transform().set_rotation(engine::euler(0, yaw + side * 25, 0));
         item.set_active(false);
         shown[i] = &item;
@@ -341,14 +335,13 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
 StoneGameController& AddStoneStation(engine::world& w, vec3 place, float yaw) {
     return AddSlider<StoneGameController>(w, "StoneGame", place, yaw, "Click or tap to stop the bar in the green",
                                           engine::shapes::sphere(0.35f, 12, 8),
-                                          engine::material::create("Stone", {0.5f, 0.48f, 0.46f, 1}));
+                                          kit::Material(w, "Stone", {0.5f, 0.48f, 0.46f, 1}));
 }
 
 EnvelopeFlipGameController& AddEnvelopeSlider(engine::world& w, vec3 place, float yaw) {
-    return AddSlider<EnvelopeFlipGameController>(w, "EnvelopeFlipGame", place, yaw,
-                                                 "Last test: stop the bar in the green",
-                                                 engine::shapes::box({0.6f, 0.05f, 0.4f}),
-                                                 engine::material::create("Envelope", {0.95f, 0.93f, 0.85f, 1}));
+    return AddSlider<EnvelopeFlipGameController>(
+        w, "EnvelopeFlipGame", place, yaw, "Last test: stop the bar in the green",
+        engine::shapes::box({0.6f, 0.05f, 0.4f}), kit::Material(w, "Envelope", {0.95f, 0.93f, 0.85f, 1}));
 }
 
 EnvelopeGameController& AddClickerStation(engine::world& w, vec3 room) {
@@ -361,10 +354,10 @@ EnvelopeGameController& AddClickerStation(engine::world& w, vec3 room) {
     engine::object& envelope = w.create_object("Envelope", &o);
     envelope.transform().set_local_position({0, 2.2f, 0});
     envelope.transform().set_local_rotation(engine::euler(-90, 0, 0));
-    const auto blue = Glowing("BlueEnvelope", {0.2f, 0.45f, 0.95f, 1}, 0.25f);
+    const auto blue = kit::Material(w, "BlueEnvelope", {0.2f, 0.45f, 0.95f, 1}, 0.25f);
     envelope.add_component<engine::mesh_renderer>(engine::shapes::box({2.4f, 0.08f, 1.6f}), blue);
-    AddShape(w, &envelope, "Flap", engine::shapes::box({1.1f, 0.1f, 1.1f}),
-             engine::material::create("Flap", {0.12f, 0.3f, 0.75f, 1}), {0, 0, 0.3f})
+    kit::AddShape(w, "Flap", engine::shapes::box({1.1f, 0.1f, 1.1f}), kit::Material(w, "Flap", {0.12f, 0.3f, 0.75f, 1}),
+                  {.position = {0, 0, 0.3f}, .parent = &envelope})
         .transform()
         .set_local_rotation(engine::euler(0, 45, 0));
     envelope.add_component<engine::box_collider>().size = vec3{2.4f, 0.3f, 1.6f};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "challenge/glass_bridge/GlassesLevelPlatform.h"
+#include "content/kit/scene_kit.h"
 #include "content/templates/bot_templates.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_off_mesh_link.h"
@@ -23,15 +24,12 @@ constexpr float kFrameWidth = 0.12f;
 constexpr float kLane = 0.7f;
 constexpr float kVolumeHeight = 2.0f;
 
-const engine::material_ptr& GlassMaterial() {
-    static const engine::material_ptr m =
-        engine::material::create("Glass", vec4{0.62f, 0.86f, 0.95f, 0.42f}, engine::blend_mode::alpha);
-    return m;
+engine::material_ptr GlassMaterial(engine::world& w) {
+    return kit::Material(w, "Glass", vec4{0.62f, 0.86f, 0.95f, 0.42f}, 0, engine::blend_mode::alpha);
 }
 
-const engine::material_ptr& FrameMaterial() {
-    static const engine::material_ptr m = engine::material::create("PaneFrame", vec4{0.32f, 0.34f, 0.38f, 1});
-    return m;
+engine::material_ptr FrameMaterial(engine::world& w) {
+    return kit::Material(w, "PaneFrame", vec4{0.32f, 0.34f, 0.38f, 1});
 }
 
 void AddFrame(engine::world& w, engine::object& pane) {
@@ -47,7 +45,7 @@ void AddFrame(engine::world& w, engine::object& pane) {
     for (const auto& bar : bars) {
         engine::object& o = w.create_object("Bar", &frame);
         o.transform().set_local_position(bar.at);
-        o.add_component<engine::mesh_renderer>(engine::shapes::box(bar.size), FrameMaterial());
+        o.add_component<engine::mesh_renderer>(engine::shapes::box(bar.size), FrameMaterial(w));
     }
 }
 
@@ -86,7 +84,7 @@ GlassesLevelPlatform& AddGlassPane(engine::world& w, const std::string& name, ve
     volume.center = vec3{0, kVolumeHeight * 0.5f, 0};
     volume.is_trigger = true;
 
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(slab), GlassMaterial());
+    o.add_component<engine::mesh_renderer>(engine::shapes::box(slab), GlassMaterial(w));
     o.add_component<engine::nav_mesh_source>().add_plane(vec3{0}, engine::vec2{glass_pane_size, glass_pane_size});
     AddFrame(w, o);
     AddShards(w, o);

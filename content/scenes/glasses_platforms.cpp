@@ -10,6 +10,7 @@
 #include "challenge/glass_bridge/GlassesFailedTrigger.h"
 #include "challenge/glass_bridge/GlassesLevelController.h"
 #include "challenge/glass_bridge/GlassesLevelPlatform.h"
+#include "content/kit/scene_kit.h"
 #include "content/scenes/glass_bridge_pieces.h"
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
@@ -58,47 +59,30 @@ constexpr vec4 kFinishGlow{0.95f, 0.85f, 0.25f, 1};
 float RowZ(int pair) { return kRowGap + glass_pane_size * 0.5f + (glass_pane_size + kRowGap) * static_cast<float>(pair); }
 float FarStartZ() { return RowZ(kPairs - 1) + glass_pane_size * 0.5f + kRowGap; }
 
-engine::object& AddBlock(engine::world& w, const std::string& name, vec3 center, vec3 size, vec4 color,
-                         bool walkable) {
-    engine::object& o = w.create_object(name);
-    o.transform().set_position(center);
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size), engine::material::create(name, color));
-    o.add_component<engine::box_collider>().size = size;
-    if (walkable) o.add_component<engine::nav_mesh_source>().add_plane(vec3{0, size.y * 0.5f, 0}, {size.x, size.z});
-    return o;
-}
-
-engine::object& AddZone(engine::world& w, const std::string& name, vec3 center, vec3 size) {
-    engine::object& o = w.create_object(name);
-    o.transform().set_position(center);
-    auto& box = o.add_component<engine::box_collider>();
-    box.size = size;
-    box.is_trigger = true;
-    return o;
-}
-
 void BuildGorge(engine::world& w) {
     const float farEnd = FarStartZ() + kFarLength;
-    AddBlock(w, "StartPlatform", {0, -1.5f, -kStartLength * 0.5f}, {kPlatformWidth, 3, kStartLength}, kStone, true);
-    AddBlock(w, "FarPlatform", {0, -1.5f, FarStartZ() + kFarLength * 0.5f}, {kPlatformWidth, 3, kFarLength}, kStone,
-             true);
+    kit::AddBlock(w, "StartPlatform", {kPlatformWidth, 3, kStartLength}, kStone,
+                  {.position = {0, -1.5f, -kStartLength * 0.5f}}, kit::Nav::floor);
+    kit::AddBlock(w, "FarPlatform", {kPlatformWidth, 3, kFarLength}, kStone,
+                  {.position = {0, -1.5f, FarStartZ() + kFarLength * 0.5f}}, kit::Nav::floor);
     // The cliffs the platforms stand on, and the gorge's floor far below (what falling bots land on).
-    AddBlock(w, "StartCliff", {0, -17, -kStartLength * 0.5f}, {kPlatformWidth + 6, 28, kStartLength}, kStoneDark, false);
-    AddBlock(w, "FarCliff", {0, -17, FarStartZ() + kFarLength * 0.5f}, {kPlatformWidth + 6, 28, kFarLength}, kStoneDark,
-             false);
-    AddBlock(w, "GorgeFloor", {0, kGorgeFloorY - 0.5f, farEnd * 0.5f}, {80, 1, farEnd + 60}, kGorge, false);
+    kit::AddBlock(w, "StartCliff", {kPlatformWidth + 6, 28, kStartLength}, kStoneDark,
+                  {.position = {0, -17, -kStartLength * 0.5f}});
+    kit::AddBlock(w, "FarCliff", {kPlatformWidth + 6, 28, kFarLength}, kStoneDark,
+                  {.position = {0, -17, FarStartZ() + kFarLength * 0.5f}});
+    kit::AddBlock(w, "GorgeFloor", {80, 1, farEnd + 60}, kGorge, {.position = {0, kGorgeFloorY - 0.5f, farEnd * 0.5f}});
     // The bridge's two steel side girders.
     const float span = FarStartZ();
     for (float x : {-(2 * kPaneX + 0.4f), 2 * kPaneX + 0.4f}) {
         engine::object& girder = w.create_object(x < 0 ? "GirderWest" : "GirderEast");
         girder.transform().set_position(vec3{x, -0.35f, span * 0.5f});
         girder.add_component<engine::mesh_renderer>(engine::shapes::box({0.35f, 0.7f, span}),
-                                                    engine::material::create("Girder", kSteel));
+                                                    kit::Material(w, "Girder", kSteel));
     }
     // A glowing strip marks the end zone on the far platform.
     engine::object& strip = w.create_object("FinishStrip");
     strip.transform().set_position(vec3{0, 0.01f, FarStartZ() + 1.5f});
-    auto glow = engine::material::create("FinishStrip", kFinishGlow);
+    auto glow = kit::Material(w, "FinishStrip", kFinishGlow);
     glow->set_color(engine::material::emission_property, kFinishGlow * 0.6f);
     glow->enable_keyword(engine::material::emission_keyword);
     strip.add_component<engine::mesh_renderer>(engine::shapes::box({kPlatformWidth, 0.02f, 0.8f}), glow);
@@ -131,9 +115,10 @@ GlassesLevelController& BuildBridge(engine::world& w) {
 
     engine::object& finish = w.create_object("FinishPoint");
     finish.transform().set_position(vec3{0, 0, FarStartZ() + 10});
-    AddZone(w, "FinalZone", {0, 1.5f, FarStartZ() + 1.5f}, {kPlatformWidth, 3, 1.0f}).add_component<FinalGlassesTrigger>();
+    kit::AddZone(w, "FinalZone", {kPlatformWidth, 3, 1.0f}, {.position = {0, 1.5f, FarStartZ() + 1.5f}})
+        .add_component<FinalGlassesTrigger>();
     const float length = FarStartZ() + kFarLength + kStartLength;
-    AddZone(w, "FallZone", {0, kFallZoneY, FarStartZ() * 0.5f}, {80, 4, length + 40})
+    kit::AddZone(w, "FallZone", {80, 4, length + 40}, {.position = {0, kFallZoneY, FarStartZ() * 0.5f}})
         .add_component<GlassesFailedTrigger>();
     return level;
 }

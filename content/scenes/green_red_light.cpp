@@ -17,6 +17,7 @@
 #include "challenge/red_light/BotController.h"
 #include "challenge/red_light/RedLightController.h"
 #include "challenge/red_light/WinnerBlockTrigger.h"
+#include "content/kit/scene_kit.h"
 #include "content/models/humanoid_rig.h"
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
@@ -70,67 +71,35 @@ constexpr vec4 kWallTrim{0.55f, 0.78f, 0.86f, 1};
 constexpr vec4 kGreen{0.18f, 0.9f, 0.35f, 1};
 constexpr vec4 kRed{0.95f, 0.16f, 0.14f, 1};
 
-engine::material_ptr Glowing(const std::string& name, vec4 color, float strength) {
-    auto m = engine::material::create(name, color);
-    m->set_color(engine::material::emission_property, color * strength);
-    m->enable_keyword(engine::material::emission_keyword);
-    return m;
-}
-
-engine::object& AddShape(engine::world& w, engine::object* parent, const std::string& name, engine::mesh_ptr mesh,
-                         engine::material_ptr material, vec3 position, vec3 eulerDegrees = vec3{0}) {
-    engine::object& o = w.create_object(name, parent);
-    if (parent)
-        o.transform().set_local_position(position);
-    else
-        o.transform().set_position(position);
-    o.transform().set_local_rotation(engine::euler(eulerDegrees));
-    o.add_component<engine::mesh_renderer>(std::move(mesh), std::move(material));
-    return o;
-}
-
-// A solid block drawn and felt by the physics; `nav` says how the nav mesh sees it.
-enum class NavRole { none, floor, obstacle };
-engine::object& AddBlock(engine::world& w, const std::string& name, vec3 center, vec3 size, vec4 color,
-                         NavRole nav = NavRole::obstacle) {
-    engine::object& o = AddShape(w, nullptr, name, engine::shapes::box(size), engine::material::create(name, color), center);
-    o.add_component<engine::box_collider>().size = size;
-    if (nav == NavRole::none) return o;
-    auto& source = o.add_component<engine::nav_mesh_source>();
-    if (nav == NavRole::floor) {
-        source.add_plane(vec3{0, size.y * 0.5f, 0}, engine::vec2{size.x, size.z});
-    } else {
-        source.add_box(vec3{0}, size);
-        source.walkable = false;
-    }
-    return o;
-}
-
 void BuildField(engine::world& w) {
     const float sizeX = kFieldMaxX - kFieldMinX, sizeZ = kFieldMaxZ - kFieldMinZ;
     const float midX = (kFieldMinX + kFieldMaxX) * 0.5f;
-    AddBlock(w, "Ground", {midX, -0.5f, kMidZ}, {sizeX, 1, sizeZ}, kSand, NavRole::floor);
+    kit::AddBlock(w, "Ground", {sizeX, 1, sizeZ}, kSand, {.position = {midX, -0.5f, kMidZ}}, kit::Nav::floor);
     // A darker lane of raked sand between the start and the finish.
-    AddShape(w, nullptr, "RunLane", engine::shapes::plane({kFinishX - kStartX + 6, sizeZ - 10}),
-             engine::material::create("RunLane", {0.8f, 0.68f, 0.47f, 1}),
-             {(kStartX + kFinishX) * 0.5f, 0.01f, kMidZ});
+    kit::AddShape(w, "RunLane", engine::shapes::plane({kFinishX - kStartX + 6, sizeZ - 10}),
+                  kit::Material(w, "RunLane", {0.8f, 0.68f, 0.47f, 1}),
+                  {.position = {(kStartX + kFinishX) * 0.5f, 0.01f, kMidZ}});
 
     const float t = 1;
-    AddBlock(w, "WallWest", {kFieldMinX - t * 0.5f, kWallHeight * 0.5f, kMidZ}, {t, kWallHeight, sizeZ + 2 * t}, kWall);
-    AddBlock(w, "WallEast", {kFieldMaxX + t * 0.5f, kWallHeight * 0.5f, kMidZ}, {t, kWallHeight, sizeZ + 2 * t}, kWall);
-    AddBlock(w, "WallSouth", {midX, kWallHeight * 0.5f, kFieldMinZ - t * 0.5f}, {sizeX, kWallHeight, t}, kWall);
-    AddBlock(w, "WallNorth", {midX, kWallHeight * 0.5f, kFieldMaxZ + t * 0.5f}, {sizeX, kWallHeight, t}, kWall);
+    kit::AddBlock(w, "WallWest", {t, kWallHeight, sizeZ + 2 * t}, kWall,
+                  {.position = {kFieldMinX - t * 0.5f, kWallHeight * 0.5f, kMidZ}}, kit::Nav::obstacle);
+    kit::AddBlock(w, "WallEast", {t, kWallHeight, sizeZ + 2 * t}, kWall,
+                  {.position = {kFieldMaxX + t * 0.5f, kWallHeight * 0.5f, kMidZ}}, kit::Nav::obstacle);
+    kit::AddBlock(w, "WallSouth", {sizeX, kWallHeight, t}, kWall,
+                  {.position = {midX, kWallHeight * 0.5f, kFieldMinZ - t * 0.5f}}, kit::Nav::obstacle);
+    kit::AddBlock(w, "WallNorth", {sizeX, kWallHeight, t}, kWall,
+                  {.position = {midX, kWallHeight * 0.5f, kFieldMaxZ + t * 0.5f}}, kit::Nav::obstacle);
     // A painted band along the top of each wall.
-    AddShape(w, nullptr, "TrimSouth", engine::shapes::box({sizeX, 1.2f, 0.1f}),
-             engine::material::create("WallTrim", kWallTrim), {midX, kWallHeight - 1, kFieldMinZ + 0.06f});
-    AddShape(w, nullptr, "TrimNorth", engine::shapes::box({sizeX, 1.2f, 0.1f}),
-             engine::material::create("WallTrim", kWallTrim), {midX, kWallHeight - 1, kFieldMaxZ - 0.06f});
-    AddShape(w, nullptr, "TrimEast", engine::shapes::box({0.1f, 1.2f, sizeZ}),
-             engine::material::create("WallTrim", kWallTrim), {kFieldMaxX - 0.06f, kWallHeight - 1, kMidZ});
+    kit::AddShape(w, "TrimSouth", engine::shapes::box({sizeX, 1.2f, 0.1f}), kit::Material(w, "WallTrim", kWallTrim),
+                  {.position = {midX, kWallHeight - 1, kFieldMinZ + 0.06f}});
+    kit::AddShape(w, "TrimNorth", engine::shapes::box({sizeX, 1.2f, 0.1f}), kit::Material(w, "WallTrim", kWallTrim),
+                  {.position = {midX, kWallHeight - 1, kFieldMaxZ - 0.06f}});
+    kit::AddShape(w, "TrimEast", engine::shapes::box({0.1f, 1.2f, sizeZ}), kit::Material(w, "WallTrim", kWallTrim),
+                  {.position = {kFieldMaxX - 0.06f, kWallHeight - 1, kMidZ}});
 
     // The start line.
-    AddShape(w, nullptr, "StartLine", engine::shapes::box({0.5f, 0.02f, sizeZ - 8}),
-             engine::material::create("StartLine", {0.95f, 0.95f, 0.95f, 1}), {kStartX + 2, 0.02f, kMidZ});
+    kit::AddShape(w, "StartLine", engine::shapes::box({0.5f, 0.02f, sizeZ - 8}),
+                  kit::Material(w, "StartLine", {0.95f, 0.95f, 0.95f, 1}), {.position = {kStartX + 2, 0.02f, kMidZ}});
 }
 
 // The finish line (bots run to `FinishObject`, the zone takes whoever crosses) with its two posts
@@ -148,8 +117,9 @@ engine::object& BuildFinish(engine::world& w) {
     zone.add_component<WinnerBlockTrigger>();
 
     const float lineLength = kFieldMaxZ - kFieldMinZ - 2;
-    AddShape(w, nullptr, "FinishStripe", engine::shapes::box({0.6f, 0.02f, lineLength}),
-             engine::material::create("FinishStripe", {0.85f, 0.1f, 0.15f, 1}), {zoneMinX + 0.3f, 0.03f, kMidZ});
+    kit::AddShape(w, "FinishStripe", engine::shapes::box({0.6f, 0.02f, lineLength}),
+                  kit::Material(w, "FinishStripe", {0.85f, 0.1f, 0.15f, 1}),
+                  {.position = {zoneMinX + 0.3f, 0.03f, kMidZ}});
     return line;
 }
 
@@ -161,22 +131,24 @@ engine::animator& BuildLightSigns(engine::world& w) {
     static const auto boardMesh = engine::shapes::box({0.5f, 4.2f, 2.4f});
     static const auto lampMesh = engine::shapes::sphere(0.85f, 20, 12);
     static const auto glowMesh = engine::shapes::sphere(1.0f, 20, 12);
-    const auto post = engine::material::create("SignPost", {0.25f, 0.25f, 0.28f, 1});
-    const auto board = engine::material::create("SignBoard", {0.1f, 0.1f, 0.12f, 1});
-    const auto greenOff = engine::material::create("GreenLampOff", {0.08f, 0.25f, 0.12f, 1});
-    const auto redOff = engine::material::create("RedLampOff", {0.3f, 0.06f, 0.06f, 1});
-    const auto greenOn = Glowing("GreenLampOn", kGreen, 2.0f);
-    const auto redOn = Glowing("RedLampOn", kRed, 2.0f);
+    const auto post = kit::Material(w, "SignPost", {0.25f, 0.25f, 0.28f, 1});
+    const auto board = kit::Material(w, "SignBoard", {0.1f, 0.1f, 0.12f, 1});
+    const auto greenOff = kit::Material(w, "GreenLampOff", {0.08f, 0.25f, 0.12f, 1});
+    const auto redOff = kit::Material(w, "RedLampOff", {0.3f, 0.06f, 0.06f, 1});
+    const auto greenOn = kit::Material(w, "GreenLampOn", kGreen, 2.0f);
+    const auto redOn = kit::Material(w, "RedLampOn", kRed, 2.0f);
 
     for (const auto& [name, z] : {std::pair{"SignSouth", kFieldMinZ + 3.0f}, std::pair{"SignNorth", kFieldMaxZ - 3.0f}}) {
         engine::object& sign = w.create_object(name, &signs);
         sign.transform().set_position({kFinishX - 1, 0, z});
-        AddShape(w, &sign, "Post", postMesh, post, {0, 3.5f, 0});
-        AddShape(w, &sign, "Board", boardMesh, board, {-0.2f, 8.2f, 0});
-        engine::object& red = AddShape(w, &sign, "RedLamp", lampMesh, redOff, {-0.5f, 9.2f, 0});
-        engine::object& green = AddShape(w, &sign, "GreenLamp", lampMesh, greenOff, {-0.5f, 7.2f, 0});
-        AddShape(w, &red, "Glow", glowMesh, redOn, {0, 0, 0}).transform().set_local_scale(vec3{0});
-        AddShape(w, &green, "Glow", glowMesh, greenOn, {0, 0, 0}).transform().set_local_scale(vec3{0});
+        kit::AddShape(w, "Post", postMesh, post, {.position = {0, 3.5f, 0}, .parent = &sign});
+        kit::AddShape(w, "Board", boardMesh, board, {.position = {-0.2f, 8.2f, 0}, .parent = &sign});
+        engine::object& red =
+            kit::AddShape(w, "RedLamp", lampMesh, redOff, {.position = {-0.5f, 9.2f, 0}, .parent = &sign});
+        engine::object& green =
+            kit::AddShape(w, "GreenLamp", lampMesh, greenOff, {.position = {-0.5f, 7.2f, 0}, .parent = &sign});
+        kit::AddShape(w, "Glow", glowMesh, redOn, {.parent = &red}).transform().set_local_scale(vec3{0});
+        kit::AddShape(w, "Glow", glowMesh, greenOn, {.parent = &green}).transform().set_local_scale(vec3{0});
     }
 
     static const engine::controller_ptr controller = [] {
@@ -213,7 +185,8 @@ engine::animator& BuildLightSigns(engine::world& w) {
 // The doll: a giant figure on a pedestal before a tree. `BarbieObj` turns; her model inside faces
 // +X at yaw 0 (away from the field) and the field at yaw -180.
 engine::object& BuildDoll(engine::world& w) {
-    AddBlock(w, "DollPedestal", {kDollX, 0.75f, kMidZ}, {7, 1.5f, 7}, {0.6f, 0.45f, 0.35f, 1});
+    kit::AddBlock(w, "DollPedestal", {7, 1.5f, 7}, {0.6f, 0.45f, 0.35f, 1}, {.position = {kDollX, 0.75f, kMidZ}},
+                  kit::Nav::obstacle);
     engine::object& doll = w.create_object("BarbieObj");
     doll.transform().set_position({kDollX, 1.5f, kMidZ});
     engine::object& model = w.create_object("DollModel", &doll);
@@ -227,17 +200,19 @@ engine::object& BuildDoll(engine::world& w) {
     const models::humanoid_rig rig = models::build_humanoid(model, look);
     if (engine::object* head = rig.head.get()) {
         static const auto tail = engine::shapes::sphere(0.09f, 14, 10);
-        const auto hair = engine::material::create("DollHair", look.hair);
-        AddShape(w, head, "PigtailL", tail, hair, {-0.16f, 0.12f, -0.04f});
-        AddShape(w, head, "PigtailR", tail, hair, {0.16f, 0.12f, -0.04f});
+        const auto hair = kit::Material(w, "DollHair", look.hair);
+        kit::AddShape(w, "PigtailL", tail, hair, {.position = {-0.16f, 0.12f, -0.04f}, .parent = head});
+        kit::AddShape(w, "PigtailR", tail, hair, {.position = {0.16f, 0.12f, -0.04f}, .parent = head});
     }
 
     // The tree behind her.
-    AddShape(w, nullptr, "TreeTrunk", engine::shapes::cylinder(0.9f, 14, 14),
-             engine::material::create("TreeTrunk", {0.42f, 0.3f, 0.2f, 1}), {kDollX + 10, 7, kMidZ + 6});
-    const auto leaves = engine::material::create("TreeLeaves", {0.3f, 0.55f, 0.25f, 1});
-    AddShape(w, nullptr, "TreeCrown", engine::shapes::sphere(6, 20, 14), leaves, {kDollX + 10, 16, kMidZ + 6});
-    AddShape(w, nullptr, "TreeCrown2", engine::shapes::sphere(4, 20, 14), leaves, {kDollX + 9, 18, kMidZ + 10});
+    kit::AddShape(w, "TreeTrunk", engine::shapes::cylinder(0.9f, 14, 14),
+                  kit::Material(w, "TreeTrunk", {0.42f, 0.3f, 0.2f, 1}), {.position = {kDollX + 10, 7, kMidZ + 6}});
+    const auto leaves = kit::Material(w, "TreeLeaves", {0.3f, 0.55f, 0.25f, 1});
+    kit::AddShape(w, "TreeCrown", engine::shapes::sphere(6, 20, 14), leaves,
+                  {.position = {kDollX + 10, 16, kMidZ + 6}});
+    kit::AddShape(w, "TreeCrown2", engine::shapes::sphere(4, 20, 14), leaves,
+                  {.position = {kDollX + 9, 18, kMidZ + 10}});
     return doll;
 }
 
@@ -245,17 +220,17 @@ engine::object& BuildDoll(engine::world& w) {
 std::vector<engine::handle<engine::object>> BuildRocketPoints(engine::world& w) {
     std::vector<engine::handle<engine::object>> points;
     static const auto tube = engine::shapes::cylinder(0.45f, 2.4f, 14);
-    const auto metal = engine::material::create("Launcher", {0.3f, 0.32f, 0.36f, 1});
+    const auto metal = kit::Material(w, "Launcher", {0.3f, 0.32f, 0.36f, 1});
     const float zs[] = {kFieldMinZ + 8, kMidZ - 14, kMidZ + 14, kFieldMaxZ - 8};
     int i = 0;
     for (float z : zs) {
         engine::object& point = w.create_object("PointSpanRocket" + std::to_string(++i));
         point.transform().set_position({kFieldMaxX - 3, 10, z});
         point.transform().set_rotation(engine::euler(10, -90, 0));
-        AddShape(w, nullptr, "RocketLauncher" + std::to_string(i), tube, metal, {kFieldMaxX - 1.2f, 10, z},
-                 {90, -90, 0});
-        AddShape(w, nullptr, "LauncherPole" + std::to_string(i), engine::shapes::box({0.4f, 10, 0.4f}), metal,
-                 {kFieldMaxX - 1.2f, 5, z});
+        kit::AddShape(w, "RocketLauncher" + std::to_string(i), tube, metal,
+                      {.position = {kFieldMaxX - 1.2f, 10, z}, .rotation = {90, -90, 0}});
+        kit::AddShape(w, "LauncherPole" + std::to_string(i), engine::shapes::box({0.4f, 10, 0.4f}), metal,
+                      {.position = {kFieldMaxX - 1.2f, 5, z}});
         points.emplace_back(point);
     }
     return points;
@@ -339,7 +314,8 @@ void BuildPlayers(engine::world& w) {
     if (contestant) ArmContestant(w, *contestant);
 
     // The guard watches from a tower behind the finish line.
-    AddBlock(w, "GuardTower", {kFinishX + 9, 2, kMidZ}, {4, 4, 4}, {0.55f, 0.5f, 0.48f, 1});
+    kit::AddBlock(w, "GuardTower", {4, 4, 4}, {0.55f, 0.5f, 0.48f, 1}, {.position = {kFinishX + 9, 2, kMidZ}},
+                  kit::Nav::obstacle);
     engine::object* guard = w.instantiate(player_security_template, vec3{kFinishX + 9, 4, kMidZ}, engine::euler(0, -90, 0));
     // The intro shows the player of the mode when it ends; until then keep the other one off.
     if (contestant) contestant->set_active(!Player::PlayerIsSecurity);
@@ -371,8 +347,9 @@ void BuildGuardBots(engine::world& w) {
 }
 
 void BuildCountdown(engine::world& w) {
-    AddShape(w, nullptr, "CountdownBoard", engine::shapes::box({0.3f, 3, 9}),
-             engine::material::create("CountdownBoard", {0.08f, 0.08f, 0.1f, 1}), {kDollX + 3, 19, kMidZ - 10});
+    kit::AddShape(w, "CountdownBoard", engine::shapes::box({0.3f, 3, 9}),
+                  kit::Material(w, "CountdownBoard", {0.08f, 0.08f, 0.1f, 1}),
+                  {.position = {kDollX + 3, 19, kMidZ - 10}});
     TimerGameScript& timer = AddCountdownDisplay(w, nullptr, {kDollX + 2.8f, 19, kMidZ - 10}, kCountdownSeconds, 2.2f);
     timer.object().transform().set_rotation(engine::euler(0, 90, 0));
 }

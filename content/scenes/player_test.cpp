@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/kit/scene_kit.h"
 #include "content/models/humanoid_rig.h"
 #include "content/models/player_animator.h"
 #include "content/scenes/scene_setup.h"
@@ -29,16 +30,6 @@ namespace {
 
 using engine::vec3;
 using engine::vec4;
-
-engine::object& AddBlock(engine::world& w, const std::string& name, vec3 center, vec3 size, vec4 color,
-                         vec3 eulerDegrees = vec3{0}) {
-    engine::object& o = w.create_object(name);
-    o.transform().set_position(center);
-    o.transform().set_rotation(engine::euler(eulerDegrees));
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size), engine::material::create(name, color));
-    o.add_component<engine::box_collider>().size = size;
-    return o;
-}
 
 void AddDummy(engine::world& w, const std::string& name, vec3 feet, float yaw, vec4 shirt) {
     engine::object& bot = w.create_object(name);
@@ -68,11 +59,12 @@ void build_player_test(engine::world& w) {
     sun.add_component<engine::directional_light>();
     UsePhysicsForShadows(w);
 
-    AddBlock(w, "Ground", {0, -0.5f, 0}, {80, 1, 80}, {0.42f, 0.55f, 0.38f, 1});
-    AddBlock(w, "Slope", {9, 0.9f, 6}, {5, 0.4f, 8}, {0.62f, 0.56f, 0.45f, 1}, {-20, 0, 0});
-    AddBlock(w, "Step", {-5, 0.15f, 5}, {3, 0.3f, 2}, {0.7f, 0.7f, 0.72f, 1});
-    AddBlock(w, "ClimbLedge", {0, 1.25f, 12}, {6, 2.5f, 4}, {0.55f, 0.6f, 0.75f, 1});
-    AddBlock(w, "NoClimbWall", {-9, 1.25f, 12}, {6, 2.5f, 1}, {0.78f, 0.3f, 0.3f, 1})
+    kit::AddBlock(w, "Ground", {80, 1, 80}, {0.42f, 0.55f, 0.38f, 1}, {.position = {0, -0.5f, 0}});
+    kit::AddBlock(w, "Slope", {5, 0.4f, 8}, {0.62f, 0.56f, 0.45f, 1},
+                  {.position = {9, 0.9f, 6}, .rotation = {-20, 0, 0}});
+    kit::AddBlock(w, "Step", {3, 0.3f, 2}, {0.7f, 0.7f, 0.72f, 1}, {.position = {-5, 0.15f, 5}});
+    kit::AddBlock(w, "ClimbLedge", {6, 2.5f, 4}, {0.55f, 0.6f, 0.75f, 1}, {.position = {0, 1.25f, 12}});
+    kit::AddBlock(w, "NoClimbWall", {6, 2.5f, 1}, {0.78f, 0.3f, 0.3f, 1}, {.position = {-9, 1.25f, 12}})
         .set_layer(UpLift::NotClimbableLayer);
 
     const vec4 shirts[] = {{0.11f, 0.52f, 0.42f, 1}, {0.2f, 0.4f, 0.75f, 1}, {0.85f, 0.6f, 0.15f, 1}};

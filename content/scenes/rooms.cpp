@@ -8,6 +8,7 @@
 #include <string>
 
 #include "challenge/rooms/RoomsGameController.h"
+#include "content/kit/scene_kit.h"
 #include "content/scenes/rooms_pieces.h"
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
@@ -52,30 +53,21 @@ constexpr float kYardWallHeight = 4;
 constexpr vec4 kGround{0.78f, 0.74f, 0.68f, 1};
 constexpr vec4 kYardWall{0.93f, 0.62f, 0.66f, 1};
 
-engine::object& AddBlock(engine::world& w, const std::string& name, vec3 center, vec3 size, vec4 color, bool floor) {
-    engine::object& o = w.create_object(name);
-    o.transform().set_position(center);
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size), engine::material::create(name, color));
-    o.add_component<engine::box_collider>().size = size;
-    auto& nav = o.add_component<engine::nav_mesh_source>();
-    if (floor) {
-        nav.add_plane(vec3{0, size.y * 0.5f, 0}, engine::vec2{size.x, size.z});
-    } else {
-        nav.add_box(vec3{0}, size);
-        nav.walkable = false;
-        o.set_layer(UpLift::NotClimbableLayer);  // nobody climbs out of the yard or onto the stand
-    }
+// A wall or stand: an obstacle to the nav mesh that nobody climbs (out of the yard or onto the stand).
+engine::object& AddSolid(engine::world& w, const std::string& name, vec3 center, vec3 size, vec4 color) {
+    engine::object& o = kit::AddBlock(w, name, size, color, {.position = center}, kit::Nav::obstacle);
+    o.set_layer(UpLift::NotClimbableLayer);
     return o;
 }
 
 void BuildYard(engine::world& w) {
     const float size = 2 * kYardHalf;
-    AddBlock(w, "Ground", {0, -0.5f, 0}, {size, 1, size}, kGround, true);
+    kit::AddBlock(w, "Ground", {size, 1, size}, kGround, {.position = {0, -0.5f, 0}}, kit::Nav::floor);
     const float t = 1, y = kYardWallHeight * 0.5f;
-    AddBlock(w, "WallWest", {-kYardHalf - t * 0.5f, y, 0}, {t, kYardWallHeight, size + 2 * t}, kYardWall, false);
-    AddBlock(w, "WallEast", {kYardHalf + t * 0.5f, y, 0}, {t, kYardWallHeight, size + 2 * t}, kYardWall, false);
-    AddBlock(w, "WallNorth", {0, y, kYardHalf + t * 0.5f}, {size, kYardWallHeight, t}, kYardWall, false);
-    AddBlock(w, "WallSouth", {0, y, -kYardHalf - t * 0.5f}, {size, kYardWallHeight, t}, kYardWall, false);
+    AddSolid(w, "WallWest", {-kYardHalf - t * 0.5f, y, 0}, {t, kYardWallHeight, size + 2 * t}, kYardWall);
+    AddSolid(w, "WallEast", {kYardHalf + t * 0.5f, y, 0}, {t, kYardWallHeight, size + 2 * t}, kYardWall);
+    AddSolid(w, "WallNorth", {0, y, kYardHalf + t * 0.5f}, {size, kYardWallHeight, t}, kYardWall);
+    AddSolid(w, "WallSouth", {0, y, -kYardHalf - t * 0.5f}, {size, kYardWallHeight, t}, kYardWall);
 
     // The dance floor: a chequer of coloured tiles; the middle tile's plate is the dance area.
     const vec4 tiles[] = {{0.95f, 0.35f, 0.6f, 1}, {0.35f, 0.75f, 0.95f, 1}, {0.98f, 0.85f, 0.35f, 1},
@@ -88,7 +80,7 @@ void BuildYard(engine::world& w) {
             tile.transform().set_position(
                 {-kDanceHalf + cell * (static_cast<float>(i) + 0.5f), 0.02f, -kDanceHalf + cell * (static_cast<float>(j) + 0.5f)});
             const int k = (i + j) % 2 == 0 ? (i / 2 + j / 2) % 2 : 2 + (i + j / 2) % 2;
-            auto m = engine::material::create("DanceTile" + std::to_string(k), tiles[k]);
+            auto m = kit::Material(w, "DanceTile" + std::to_string(k), tiles[k]);
             m->set_color(engine::material::emission_property, tiles[k] * 0.25f);
             m->enable_keyword(engine::material::emission_keyword);
             tile.add_component<engine::mesh_renderer>(engine::shapes::plane({cell * 0.96f, cell * 0.96f}), m);
@@ -97,7 +89,7 @@ void BuildYard(engine::world& w) {
     engine::object& area = w.create_object("RandomPosCollider");
     area.transform().set_position({0, 0.003f, 0});
     area.add_component<engine::mesh_renderer>(engine::shapes::plane({2 * kDanceHalf, 2 * kDanceHalf}),
-                                              engine::material::create("DanceFloorBase", {0.12f, 0.1f, 0.16f, 1}));
+                                              kit::Material(w, "DanceFloorBase", {0.12f, 0.1f, 0.16f, 1}));
 }
 
 void BuildRooms(engine::world& w) {
@@ -168,7 +160,7 @@ void BuildScreen(engine::world& w, RoomsGameController& level) {
 void BuildPeople(engine::world& w) {
     // The contestant first: the level's outcome goes to the scene's first Player.
     engine::object* contestant = w.instantiate(player_template, vec3{0, 0, -4}, engine::euler(0, 0, 0));
-    AddBlock(w, "GuardStand", {0, 1.5f, -17}, {5, 3, 5}, {0.55f, 0.5f, 0.48f, 1}, false);
+    AddSolid(w, "GuardStand", {0, 1.5f, -17}, {5, 3, 5}, {0.55f, 0.5f, 0.48f, 1});
     engine::object* guard = w.instantiate(player_security_template, vec3{0, 3, -17}, engine::euler(0, 0, 0));
     // The intro shows the player of the mode when it ends; until then keep the other one off.
     if (contestant) contestant->set_active(!Player::PlayerIsSecurity);

@@ -12,6 +12,7 @@
 #include "challenge/rooms/RoomItem.h"
 #include "challenge/rooms/RoomItemCollider.h"
 #include "challenge/rooms/RoomsGameController.h"
+#include "content/kit/scene_kit.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/ui_parts.h"
 #include "platform/nav/nav_mesh_source.h"
@@ -42,22 +43,10 @@ constexpr float kFrontZ = -(kHalf + kWallThickness * 0.5f);  // the front wall's
 // lines the panel up with the front wall.
 constexpr float kDoorLineUp = 52.35f;
 
-engine::material_ptr Mat(const char* name, vec4 color, float glow = 0) {
-    // One material per name: the rooms share them.
-    static std::vector<std::pair<std::string, engine::material_ptr>> made;
-    for (const auto& [n, m] : made)
-        if (n == name) return m;
-    auto m = engine::material::create(name, color);
-    if (glow > 0) {
-        m->set_color(engine::material::emission_property, color * glow);
-        m->enable_keyword(engine::material::emission_keyword);
-    }
-    made.emplace_back(name, std::move(m));
-    return made.back().second;
+engine::material_ptr Grey(engine::world& w) { return kit::Material(w, "Material.022", {0.46f, 0.47f, 0.5f, 1}); }
+engine::material_ptr Purple(engine::world& w) {
+    return kit::Material(w, "Material.022 1", {0.56f, 0.22f, 0.78f, 1}, 0.25f);
 }
-
-engine::material_ptr Grey() { return Mat("Material.022", {0.46f, 0.47f, 0.5f, 1}); }
-engine::material_ptr Purple() { return Mat("Material.022 1", {0.56f, 0.22f, 0.78f, 1}, 0.25f); }
 
 engine::mat4 At(vec3 offset) { return glm::translate(engine::mat4{1.0f}, offset); }
 
@@ -74,7 +63,8 @@ engine::object& Upright(engine::world& w, engine::object& room, const std::strin
 void AddWall(engine::world& w, engine::object& shell, const std::string& name, vec3 center, vec3 size) {
     engine::object& o = w.create_object(name, &shell);
     o.transform().set_local_position(center);
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size), Mat("RoomWall", {0.93f, 0.9f, 0.84f, 1}));
+    o.add_component<engine::mesh_renderer>(engine::shapes::box(size),
+                                           kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}));
     o.add_component<engine::box_collider>().size = size;
     o.set_layer(UpLift::NotClimbableLayer);  // rooms are entered by their doors only
     auto& nav = o.add_component<engine::nav_mesh_source>();
@@ -95,11 +85,11 @@ void AddShell(engine::world& w, engine::object& shell) {
     engine::object& lintel = w.create_object("Lintel", &shell);
     lintel.transform().set_local_position({0, (kDoorHeight + h) * 0.5f, kFrontZ});
     lintel.add_component<engine::mesh_renderer>(engine::shapes::box({kDoorWidth, h - kDoorHeight, t}),
-                                                Mat("RoomWall", {0.93f, 0.9f, 0.84f, 1}));
+                                                kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}));
     engine::object& tile = w.create_object("Floor", &shell);
     tile.transform().set_local_position({0, 0.015f, 0});
     tile.add_component<engine::mesh_renderer>(engine::shapes::plane({room_inner_size, room_inner_size}),
-                                              Mat("RoomFloor", {0.35f, 0.62f, 0.6f, 1}));
+                                              kit::Material(w, "RoomFloor", {0.35f, 0.62f, 0.6f, 1}));
 }
 
 engine::object& AddTrigger(engine::object& o, vec3 size) {
@@ -126,7 +116,7 @@ RoomItem& AddRoom(engine::world& w, int n, vec3 floor, float facing) {
     const vec3 panelAt{0, -kFrontZ, kDoorHeight * 0.5f};
     const vec3 panel{kDoorWidth - 0.04f, kDoorThickness, kDoorHeight};
     door.add_component<engine::mesh_renderer>(engine::shapes::combine({{engine::shapes::box(panel), At(panelAt)}}),
-                                              Purple());
+                                              Purple(w));
     door.set_layer(UpLift::NotClimbableLayer);
     auto& solid = door.add_component<engine::box_collider>();
     solid.size = panel;
@@ -137,7 +127,7 @@ RoomItem& AddRoom(engine::world& w, int n, vec3 floor, float facing) {
 
     engine::object& lamp = Upright(w, room, "lamp", {0, kWallHeight + 0.3f, kFrontZ - 0.1f}, upright);
     lamp.add_component<engine::mesh_renderer>(engine::shapes::sphere(0.22f, 18, 12),
-                                              Mat("RoomLamp", {1.0f, 0.86f, 0.35f, 1}, 2.0f));
+                                              kit::Material(w, "RoomLamp", {1.0f, 0.86f, 0.35f, 1}, 2.0f));
 
     engine::object& label = Upright(w, room, "label", {0, kWallHeight + 0.95f, kFrontZ - 0.1f}, upright);
     auto& text = label.add_component<engine::world_text>("0");
@@ -150,8 +140,8 @@ RoomItem& AddRoom(engine::world& w, int n, vec3 floor, float facing) {
         .add_component<RoomDoorCollider>();
 
     auto& item = room.add_component<RoomItem>();
-    item.GreyMaterialDoor = Grey();
-    item.PurpleMaterialDoor = Purple();
+    item.GreyMaterialDoor = Grey(w);
+    item.PurpleMaterialDoor = Purple(w);
     return item;
 }
 
@@ -173,7 +163,7 @@ engine::object& AddDiscoBall(engine::world& w, vec3 at) {
     engine::object& ball = w.create_object("RotationObj");
     ball.transform().set_position(at);
     ball.add_component<engine::mesh_renderer>(engine::shapes::sphere(1.1f, 12, 8),
-                                              Mat("DiscoBall", {0.85f, 0.88f, 0.95f, 1}, 0.6f));
+                                              kit::Material(w, "DiscoBall", {0.85f, 0.88f, 0.95f, 1}, 0.6f));
     // Mirror tiles: a ring of coloured facets that catch the eye as the ball turns.
     const vec4 colors[] = {{1, 0.3f, 0.6f, 1}, {0.3f, 0.8f, 1, 1}, {1, 0.9f, 0.3f, 1}, {0.5f, 1, 0.5f, 1}};
     for (int i = 0; i < 12; ++i) {
@@ -183,13 +173,13 @@ engine::object& AddDiscoBall(engine::world& w, vec3 at) {
         tile.transform().set_local_position(engine::euler(0, yaw, 0) * vec3{0, 0, 1.08f});
         const std::string name = "DiscoFacet" + std::to_string(i % 4);
         tile.add_component<engine::mesh_renderer>(engine::shapes::box({0.35f, 0.35f, 0.06f}),
-                                                  Mat(name.c_str(), colors[i % 4], 1.5f));
+                                                  kit::Material(w, name, colors[i % 4], 1.5f));
     }
     ball.add_component<KeepTurning>();
     engine::object& cord = w.create_object("DiscoCord", &ball);
     cord.transform().set_local_position(vec3{0, 3.5f, 0});
     cord.add_component<engine::mesh_renderer>(engine::shapes::cylinder(0.04f, 5, 6),
-                                              Mat("DiscoCord", {0.15f, 0.15f, 0.17f, 1}));
+                                              kit::Material(w, "DiscoCord", {0.15f, 0.15f, 0.17f, 1}));
     return ball;
 }
 

@@ -11,6 +11,7 @@
 #include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/red_light/BatController.h"
 #include "challenge/red_light/BotController.h"
+#include "content/kit/scene_kit.h"
 #include "content/models/bot_animator.h"
 #include "content/models/humanoid_rig.h"
 #include "content/sounds/sound_bank.h"
@@ -178,7 +179,7 @@ void AddHeads(engine::world& w, engine::object& model, engine::object& joint) {
 // The white patches on the tracksuit's back and chest, with the bot's number.
 void AddNumberPatches(engine::world& w, engine::object& model, engine::object& spine) {
     static const mesh_ptr patch = shapes::box({0.2f, 0.15f, 0.012f});
-    static const engine::material_ptr white = engine::material::create("NumberPatch", {0.96f, 0.96f, 0.94f, 1});
+    const engine::material_ptr white = kit::Material(w, "NumberPatch", {0.96f, 0.96f, 0.94f, 1});
     auto& numbers = model.add_component<NumberPatch>();
     for (const float side : {-1.0f, 1.0f}) {
         const bool back = side < 0;
@@ -309,7 +310,7 @@ void BuildRedLightBot(engine::object& root) {
     static const mesh_ptr batMesh = shapes::combine({{shapes::cylinder(0.035f, 0.75f, 12), At({0, 0, 0.3f}, {90, 0, 0}, vec3{1})},
                                                      {shapes::capsule(0.05f, 0.4f, 12, 4), At({0, 0, 0.55f}, {90, 0, 0}, vec3{1})}},
                                                     true, "bat");
-    static const engine::material_ptr wood = engine::material::create("Bat", {0.62f, 0.42f, 0.22f, 1});
+    const engine::material_ptr wood = kit::Material(w, "Bat", {0.62f, 0.42f, 0.22f, 1});
     engine::object* hand = model.find_child(joints::hand_r);
     engine::object& batModel = AddPart(w, hand ? *hand : bat, "BatMesh", {0, -0.08f, 0}, batMesh, {wood});
     batController.BatMeshModel = &batModel;
