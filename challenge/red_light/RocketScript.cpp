@@ -66,10 +66,21 @@ void RocketScript::on_trigger_enter(engine::collider& other) {
     engine::object& o = other.object();
     // Rockets launched together from one point pass through each other.
     if (o.get_component_in_parent<RocketScript>()) return;
+    // A character's own collider (a dead bot's has turned into a trigger) or a solid part of it;
+    // the volumes it carries (a bat's reach, the player's trigger) are not the character.
+    BotController* bot =
+        other.is_trigger ? o.get_component<BotController>() : o.get_component_in_parent<BotController>();
+    ::Player* p = bot ? nullptr
+                      : (other.is_trigger ? o.get_component<::Player>() : o.get_component_in_parent<::Player>());
+    if (!bot && !p) {
+        // Volumes (the finish zone) are nothing to hit; scenery on the way (a wall, the ground
+        // under a target's feet) ends only a rocket that has no target left to reach.
+        if (other.is_trigger || Player) return;
+    }
     world().destroy(object());
-    if (BotController* bot = o.get_component_in_parent<BotController>()) {
+    if (bot) {
         if (!bot->IsDead()) bot->DieBot();
         return;
     }
-    if (::Player* p = o.get_component_in_parent<::Player>()) p->ShowDieEffectGreenLight();
+    if (p) p->ShowDieEffectGreenLight();
 }

@@ -6,9 +6,11 @@
 // Every physics step it adds `speed` along its own forward axis as a velocity change (the body's
 // drag limits the speed). Without a target it flies on straight.
 //
-// Whatever collider it touches first ends it: a living red-light bot dies, a player fails the
-// level, anything else (the ground, a wall, a dead bot) just takes the rocket; other rockets are
-// passed through. One rocket kills at most once, even when it touches several colliders in one step.
+// The first character it touches ends it: a living red-light bot dies (its target or one in the
+// way), a player fails the level, a dead bot just takes the rocket. It flies through trigger
+// volumes, other rockets and, while its target exists, the scenery, so it reaches its target
+// wherever it stands; a rocket whose target is gone ends on whatever solid it touches. One rocket
+// kills at most once, even when it touches several colliders in one step.
 //
 // Expects a rigid body and a trigger collider on its object (the template).
 
