@@ -5,6 +5,8 @@
 #include "content/templates/bot_templates.h"
 #include "content/templates/challenge_parts.h"
 #include "content/templates/player_template.h"
+#include "content/templates/leaderboard_panel.h"
+#include "content/resources/text_resources.h"
 
 namespace content {
 
@@ -16,6 +18,8 @@ void register_content(engine::world& w) {
     register_player_templates(w);
     register_bot_templates(w);
     register_challenge_templates(w);
+    register_leaderboard_templates(w);
+    register_text_resources(w);
     w.register_scene(boot_scene, build_boot);
     w.register_scene("MenuMain", build_menu_main);
     w.register_scene("PlayerTest", build_player_test);

@@ -14,6 +14,7 @@
 #include "platform/render/particle_system.h"
 #include "player/AdvancedWalkerController.h"
 #include "player/AnimationControl.h"
+#include "player/WonRunLeaderboard.h"
 #include "shell/DemoMenu.h"
 #include "shell/GameControllerDravikGame.h"
 #include "shell/MusicManager.h"
@@ -83,10 +84,7 @@ void Player::InvokeStart() {
     GetCharacterAttackController();
 }
 
-void Player::FindLeaderBoard() {
-    // Leaderboard: the first `LeaderboardManager` of the scene (inactive included) is taken here
-    // once the leaderboard exists.
-}
+void Player::FindLeaderBoard() { LeaderboardManager = world().find_component<WonRunLeaderboard>(true); }
 
 void Player::GetCharacterAttackController() {
     // Arena: the first `CharacterAttackController` on this object or its children is taken here
@@ -197,20 +195,25 @@ void Player::ShowDieEffectGreenLight() {
 void Player::ShowWinEffectGreenLight() {
     if (PlayerDie) return;
     engine::input_state::of(world()).lock_state = engine::cursor_lock::none;
+    const bool firstWin = !PlayerWin;
     PlayerWin = true;
     SetPhysicsStopped(true);
     const bool wonFullRun = world().active_scene_name() == GameControllerDravikGame::lastLevelSceneName &&
                             !GameControllerDravikGame::isSingleLevelMode && !PlayerIsSecurity;
-    if (wonFullRun && ShowLeaderboardAfterRun()) return;
+    if (wonFullRun && ShowLeaderboardAfterRun(firstWin)) return;
     FireTriggerOn(world(), "WinBlock", "BlockRestartView");
 }
 
-bool Player::ShowLeaderboardAfterRun() {
-    // Leaderboard: once it exists, find it when still empty, then `IncrementScore()` and
-    // `InvokeStart()` on it and return true. Until a scene holds one, the won run ends on the win
-    // panel, whose continue button leads back to the menu.
-    FindLeaderBoard();
-    return false;
+bool Player::ShowLeaderboardAfterRun(bool firstWin) {
+    // A scene without a leaderboard ends the won run on the win panel, whose continue button
+    // leads back to the menu. A repeated win call counts the run once.
+    if (!LeaderboardManager) FindLeaderBoard();
+    WonRunLeaderboard* board = LeaderboardManager.get();
+    if (!board) return false;
+    if (!firstWin) return true;
+    board->IncrementScore();
+    board->InvokeStart();
+    return true;
 }
 
 void Player::fixed_update() {

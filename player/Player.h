@@ -27,6 +27,7 @@ class particle_system;
 class AnimationControl;
 class DemoMenu;
 class MusicManager;
+class WonRunLeaderboard;
 
 class Player : public engine::component {
 public:
@@ -59,6 +60,8 @@ public:
     /// Every living bot the guard has shot, each once: the bots' own components.
     std::vector<engine::handle<engine::component>> KilledBots;
     engine::handle<engine::audio_source> ShootSuccessSound;
+    /// The scene's leaderboard, looked up on the run's last level.
+    engine::handle<WonRunLeaderboard> LeaderboardManager;
     engine::handle<MusicManager> _musicManager;
     engine::handle<AnimationControl> _animationControl;
     /// The meme-form offer panel.
@@ -77,6 +80,7 @@ public:
     bool _checkIsMobileDevice() const;
     /// The deferred set-up, 1 s after the start.
     void InvokeStart();
+    /// `LeaderboardManager` = the scene's first leaderboard, inactive objects included.
     void FindLeaderBoard();
     /// One guard shot from the camera along its view, at most one per `timeReload`.
     void Shoot();
@@ -93,8 +97,9 @@ public:
     /// The user wins the level, unless it was already failed. A contestant's win of the last
     /// level of a full run shows the leaderboard instead of the win panel when the scene has one.
     void ShowWinEffectGreenLight();
-    /// The leaderboard step of a won full run; false when there is no leaderboard to show.
-    bool ShowLeaderboardAfterRun();
+    /// The leaderboard step of a won full run (counted only on the `firstWin` call); false when
+    /// there is no leaderboard to show.
+    bool ShowLeaderboardAfterRun(bool firstWin);
     void SetPosToMovePlayer(engine::vec3 nextPos) { PosToFixedUpdate = nextPos; }
     /// Moves the object to the local position `nextPos` at once, with its physics suspended
     /// around the move. The walker's momentum stays as it was.

@@ -17,6 +17,7 @@
 #include "content/sounds/sound_bank.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/challenge_parts.h"
+#include "content/templates/leaderboard_panel.h"
 #include "content/templates/player_template.h"
 #include "content/templates/round_intro.h"
 #include "content/templates/templates.h"
@@ -158,6 +159,7 @@ void build_glasses_platforms(engine::world& w) {
     BuildPeople(w);
     AddKillOrder(w);
     AddRoundEndPanels(w);
+    AddLeaderboard(w);
     w.create_object("CursorLock").add_component<MouseCursorLock>();
 
     RoundIntroShot shot;

@@ -1,7 +1,9 @@
-// The end of the glass bridge in the real scene: whoever wins it, in a full run, alone or as the
-// guard, gets the win panel, and its continue button leads back to the menu.
+// The end of the glass bridge in the real scene: a contestant who wins it in a full run gets the
+// leaderboard with one more won run counted; alone or as the guard the win panel comes instead.
+// Either way a continue button leads back to the menu.
 
 #include "platform/core/log.h"
+#include "platform/storage/preferences.h"
 #include "player/Player.h"
 #include "shell/GameControllerDravikGame.h"
 #include "tests/content/content_fixture.h"
@@ -11,12 +13,12 @@ namespace {
 
 struct EndCase {
     const char* name;
-    bool singleLevel, guard;
+    bool singleLevel, guard, leaderboard;
 };
 
 class BridgeEnd : public ContentTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(BridgeEnd, TheWinPanelLeadsBackToTheMenu) {
+TEST_P(BridgeEnd, TheEndLeadsBackToTheMenu) {
     const EndCase k = GetParam();
     Boot();
     GameControllerDravikGame::isSingleLevelMode = k.singleLevel;
@@ -32,16 +34,23 @@ TEST_P(BridgeEnd, TheWinPanelLeadsBackToTheMenu) {
     engine::log_capture log;
     arriving->transform().set_position(zone->transform().position() - engine::vec3{0, 1.4f, 0});
     w->run_for(2.0f, kFrame);
-    ASSERT_TRUE(log.contains("WinBlock: shown"));
+    EXPECT_EQ(log.contains("WinBlock: shown"), !k.leaderboard);
+    engine::object* board = FindAny(*w, "Leaderboard");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->active_self(), k.leaderboard);
+    // A repeated win call counts the run once.
+    if (engine::object* p = w->find_with_tag("Player")) p->get_component<Player>()->ShowWinEffectGreenLight();
+    EXPECT_EQ(engine::preferences::of(*w).get_int("score"), k.leaderboard ? 1 : 0);
 
-    Tap("ContinueButton");
+    Tap(k.leaderboard ? "LeaderboardContinueButton" : "ContinueButton");
     w->run_for(3.0f, kFrame);
     EXPECT_EQ(w->active_scene_name(), "MenuMain");
 }
 
 INSTANTIATE_TEST_SUITE_P(RunEnd, BridgeEnd,
-                         ::testing::Values(EndCase{"FullRun", false, false}, EndCase{"SingleLevel", true, false},
-                                           EndCase{"Guard", false, true}),
+                         ::testing::Values(EndCase{"FullRun", false, false, true},
+                                           EndCase{"SingleLevel", true, false, false},
+                                           EndCase{"Guard", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

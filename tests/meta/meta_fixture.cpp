@@ -1,0 +1,24 @@
+#include "tests/meta/meta_fixture.h"
+
+#include "platform/ui/button.h"
+
+namespace meta_test {
+
+void ResetMetaState() {}
+
+MetaTest::MetaTest() { ResetMetaState(); }
+
+MetaTest::~MetaTest() { ResetMetaState(); }
+
+void MetaTest::Load(const std::string& scene, float seconds) {
+    ASSERT_TRUE(w->load_scene_now(scene));
+    w->run_for(seconds, kFrame);
+    ASSERT_EQ(w->active_scene_name(), scene);
+}
+
+void MetaTest::Click(const std::string& name) {
+    EXPECT_TRUE(engine::ui::click_by_name(*w, name)) << name;
+    Step();
+}
+
+}  // namespace meta_test
