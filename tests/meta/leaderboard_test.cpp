@@ -1,6 +1,6 @@
 // The leaderboard: the ranking of the shipped list with the stored count, what a bad list does,
-// the stored "score" and "lastSavedScore", the written copy, the highlight, and the win of a full
-// run on the real glass bridge.
+// the stored "score" and "lastSavedScore", the written copy and the highlight. The win that opens
+// it is tested on the real glass bridge (tests/content/run_end_test.cpp).
 
 #include <climits>
 #include <filesystem>
