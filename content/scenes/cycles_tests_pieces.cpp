@@ -2,23 +2,26 @@
 
 #include "content/scenes/cycles_tests_pieces.h"
 
-#include "content/kit/scene_kit.h"
-
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "challenge/cycle_tests/BotCycleTests.h"
+#include "challenge/cycle_tests/CircuitHint.h"
 #include "challenge/cycle_tests/CycleTestLevelController.h"
 #include "challenge/cycle_tests/stations/CyclesTestLevelTrigger.h"
 #include "challenge/cycle_tests/stations/EnvelopeBlueForClicker.h"
 #include "challenge/cycle_tests/stations/EnvelopeFlipGameController.h"
 #include "challenge/cycle_tests/stations/EnvelopeGameController.h"
+#include "challenge/cycle_tests/stations/MemoryPrompt.h"
 #include "challenge/cycle_tests/stations/OrderNumberGameController.h"
 #include "challenge/cycle_tests/stations/OrderNumberGameItem.h"
+#include "challenge/cycle_tests/stations/PressBounce.h"
 #include "challenge/cycle_tests/stations/PurpleGameButtonsController.h"
 #include "challenge/cycle_tests/stations/PurpleGameButtonsPlayer.h"
+#include "challenge/cycle_tests/stations/StationOpenLog.h"
 #include "challenge/cycle_tests/stations/StoneGameController.h"
+#include "content/kit/scene_kit.h"
 #include "content/sounds/sound_bank.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/ui_parts.h"
@@ -26,7 +29,6 @@
 #include "platform/anim/property_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/nav/nav_agent.h"
-#include "platform/physics/pointer_listener.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -41,13 +43,6 @@
 #include "player/Player.h"
 
 namespace content {
-
-void LiveLabel::late_update() {
-    engine::ui::text* t = label.get();
-    if (!t || !text) return;
-    std::string now = text();
-    if (now != t->get()) t->set(std::move(now));
-}
 
 namespace {
 
@@ -70,27 +65,6 @@ engine::object& AddHiddenStation(engine::world& w, const std::string& name, vec3
     o.set_active(false);
     return o;
 }
-
-// Logs the opening of a station: its object is switched on by its trigger.
-class StationOpenLog : public engine::component {
-public:
-    void on_enable() override { engine::logf("CyclesTests: ", object().name(), " open"); }
-};
-
-// A short squash of the pressed object, so that every tap is felt.
-class PressBounce : public engine::component, public engine::pointer_listener {
-public:
-    void start() override { rest_ = transform().local_scale(); }
-    void on_pointer_down() override {
-        transform().set_local_scale(rest_ * vec3{1.12f, 0.8f, 1.12f});
-        cancel_invoke();
-        invoke(&PressBounce::Rest, 0.08f);
-    }
-    void Rest() { transform().set_local_scale(rest_); }
-
-private:
-    vec3 rest_{1};
-};
 
 // The room of a station that hides the avatar: floor, back wall and the camera looking at the wall.
 engine::object& AddStationRoom(engine::world& w, engine::object& station, vec3 eye) {
@@ -232,18 +206,9 @@ PurpleGameButtonsController& AddMemoryStation(engine::world& w, vec3 room, int l
     engine::object& canvas = AddStationCanvas(w, o, "MemoryCanvas");
     engine::ui::text& prompt = AddPrompt(w, canvas, "MemoryPrompt", {"Watch the left panel", "Смотрите на левую панель",
                                                                     "Sol paneli izleyin"});
-    auto& live = o.add_component<LiveLabel>();
+    auto& live = o.add_component<MemoryPrompt>();
     live.label = &prompt;
-    engine::handle<PurpleGameButtonsController> station = &memory;
-    live.text = [station]() -> std::string {
-        const PurpleGameButtonsController* m = station.get();
-        if (!m) return "";
-        const std::string done = "  (" + std::to_string(m->completedLevelsCount) + "/" +
-                                 std::to_string(m->ExampleLamps.size()) + ")";
-        if (m->GenerateCombinantionActive) return "Watch the left panel..." + done;
-        return "Repeat it on the right: " + std::to_string(m->NumbersCombinationsFromPlayer.size()) + "/" +
-               std::to_string(m->NumbersCombinations.size()) + done;
-    };
+    live.station = &memory;
     return memory;
 }
 
@@ -441,24 +406,9 @@ void AddCircuitHud(engine::world& w, CycleTestLevelController& level) {
     hintPlate.get_component<engine::ui::image>()->raycast_target = false;
     engine::object& hint = AddLabel(w, hintPlate, "CircuitHint", {"", "", ""}, {600, 44}, 26);
     Fill(hint);
-    auto& live = canvas.add_component<LiveLabel>();
+    auto& live = canvas.add_component<CircuitHint>();
     live.label = hint.get_component<engine::ui::text>();
-    engine::handle<CycleTestLevelController> controller = &level;
-    live.text = [controller]() -> std::string {
-        const CycleTestLevelController* l = controller.get();
-        if (!l) return "";
-        if (Player::PlayerIsSecurity) return l->timerEnd ? "Shoot every bot that failed" : "Watch for bots that fail";
-        if (l->PlayerCompletedLevel) return "Finished! Wait for the time to run out";
-        if (l->timerEnd) return "Time is up";
-        const engine::handle<engine::object>* triggers[] = {&l->TriggerTest1, &l->TriggerTest2, &l->TriggerTest3,
-                                                            &l->TriggerTest4, &l->TriggerTest5, &l->FinalTrigger};
-        const char* names[] = {"Go to test 1: memory buttons", "Go to test 2: the stone bar", "Go to test 3: the clicker",
-                               "Go to test 4: the numbers", "Go to test 5: the envelope bar",
-                               "Run to the finish!"};
-        for (int i = 0; i < 6; ++i)
-            if (const engine::object* t = triggers[i]->get(); t && t->active_self()) return names[i];
-        return "Pass the test";
-    };
+    live.level = &level;
 }
 
 }  // namespace content

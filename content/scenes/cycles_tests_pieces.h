@@ -8,7 +8,6 @@
 // two slider stations stand at their trigger, freeze the avatar on their "userPlace" and look at
 // it with their own camera. Every station logs "CyclesTests: <station> open" when it opens.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +26,6 @@ namespace content {
 
 /// Above the player cameras (0) and below the round intro's (10).
 inline constexpr float station_camera_priority = 5;
-
-/// Writes `text()` into `label` every frame, after the frame's updates (only when it changed).
-class LiveLabel : public engine::component {
-public:
-    engine::handle<engine::ui::text> label;
-    std::function<std::string()> text;
-    void late_update() override;
-};
 
 /// A circuit contestant "CycleBot <n>" (tag "Bot") standing at `feet`: `BotCycleTests` on the
 /// root, which stays where it is; "points" holds `waypoints` (world positions, at most six); the

@@ -15,6 +15,7 @@
 #include "challenge/red_light/BatController.h"
 #include "challenge/red_light/BatControllerUser.h"
 #include "challenge/red_light/BotController.h"
+#include "challenge/red_light/PhaseBanner.h"
 #include "challenge/red_light/RedLightController.h"
 #include "challenge/red_light/WinnerBlockTrigger.h"
 #include "content/kit/scene_kit.h"
@@ -235,28 +236,6 @@ std::vector<engine::handle<engine::object>> BuildRocketPoints(engine::world& w) 
     }
     return points;
 }
-
-// The screen banner: "Run!" while green, "Freeze!" while red.
-class PhaseBanner : public engine::component {
-public:
-    engine::handle<RedLightController> level;
-    engine::handle<engine::ui::image> plate;
-    engine::handle<engine::ui::text> label;
-
-    void update() override {
-        const RedLightController* l = level.get();
-        if (!l) return;
-        const bool red = l->StateGame == "RedLight";
-        if (red == red_ && shown_) return;
-        red_ = red;
-        shown_ = true;
-        if (auto* p = plate.get()) p->color = red ? vec4{0.75f, 0.08f, 0.1f, 0.9f} : vec4{0.08f, 0.6f, 0.25f, 0.9f};
-        if (auto* t = label.get()) t->set(red ? "Red light: freeze!" : "Green light: run!");
-    }
-
-private:
-    bool red_ = false, shown_ = false;
-};
 
 void BuildPhaseBanner(engine::world& w, RedLightController& level) {
     engine::object& canvas = AddScreenCanvas(w, "PhaseCanvas", 2);

@@ -6,12 +6,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "challenge/bots/BotCommon.h"
 #include "challenge/rooms/BotRoomLevel.h"
+#include "challenge/rooms/KeepTurning.h"
 #include "challenge/rooms/RoomDoorCollider.h"
 #include "challenge/rooms/RoomItem.h"
 #include "challenge/rooms/RoomItemCollider.h"
 #include "challenge/rooms/RoomsGameController.h"
+#include "challenge/rooms/RoundReport.h"
 #include "content/kit/scene_kit.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/ui_parts.h"
@@ -151,14 +152,6 @@ engine::object& AddRoomBot(engine::world& w, int n, vec3 feet) {
     return bot;
 }
 
-namespace {
-class KeepTurning : public engine::component {
-public:
-    float degreesPerSecond = 40;
-    void update() override { transform().rotate(vec3{0, degreesPerSecond * time().delta_time(), 0}); }
-};
-}  // namespace
-
 engine::object& AddDiscoBall(engine::world& w, vec3 at) {
     engine::object& ball = w.create_object("RotationObj");
     ball.transform().set_position(at);
@@ -203,59 +196,6 @@ void AddDoorButton(engine::world& w, engine::object& canvas, RoomsGameController
     level.buttonsTriggerButtonOpenUI = &openLook;
     level.buttonsTriggerButtonCloseUI = &closeLook;
 }
-
-namespace {
-class RoundReport : public engine::component {
-public:
-    engine::handle<RoomsGameController> level;
-
-    void late_update() override {
-        const RoomsGameController* l = level.get();
-        if (!l) return;
-        if (l->Rooms.size() != closed_.size()) closed_.assign(l->Rooms.size(), true);
-        const bool running = l->timerActive && !l->timerEnd;
-        for (std::size_t i = 0; i < l->Rooms.size(); ++i) {
-            const RoomItem* room = l->Rooms[i].get();
-            if (!room) continue;
-            const bool occupied = room->AmountBotsInRoom > 0 || room->PlayerInside;
-            if (running && room->doorClosed && !closed_[i] && occupied)
-                engine::logf(room->object().name(), " closed: ", room->AmountBotsInRoom, " bots, ",
-                             room->AmountPlaceInRoom, " places");
-            closed_[i] = room->doorClosed;
-        }
-        if (l->timerEnd && !judged_) {
-            for (const auto& handle : l->Rooms) {
-                const RoomItem* room = handle.get();
-                const int inside = room ? room->AmountBotsInRoom + (room->PlayerInside ? 1 : 0) : 0;
-                if (room && room->doorClosed && inside > 0 && inside == room->AmountPlaceInRoom)
-                    engine::logf(room->object().name(), " holds ", inside, " of ", room->AmountPlaceInRoom);
-            }
-        }
-        judged_ = l->timerEnd;
-        // The round list drops failed bots at each dance phase, so each bot is kept once seen.
-        for (const auto& handle : l->Bots) watch(handle.get());
-        for (auto& [bot, dead] : watched_) {
-            const BotRoomLevel* b = bot.get();
-            const BotCommon* common = b ? b->_botCommon.get() : nullptr;
-            if (!common || dead || !common->isDie) continue;
-            dead = true;
-            engine::logf(b->object().name(), " is out");
-        }
-    }
-
-private:
-    void watch(BotRoomLevel* bot) {
-        if (!bot) return;
-        for (const auto& [b, dead] : watched_)
-            if (b.get() == bot) return;
-        watched_.emplace_back(engine::handle<BotRoomLevel>(bot), false);
-    }
-
-    std::vector<bool> closed_;
-    std::vector<std::pair<engine::handle<BotRoomLevel>, bool>> watched_;
-    bool judged_ = false;
-};
-}  // namespace
 
 void AddRoundReport(engine::world& w, RoomsGameController& level) {
     w.create_object("RoomsReport").add_component<RoundReport>().level = &level;

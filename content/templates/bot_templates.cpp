@@ -7,6 +7,7 @@
 #include "challenge/bots/BotCommon.h"
 #include "challenge/bots/BotRandomSkin.h"
 #include "challenge/bots/BotSecurity.h"
+#include "challenge/bots/NumberPatch.h"
 #include "challenge/bots/RandomBotSkinDravikGame.h"
 #include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/red_light/BatController.h"
@@ -58,27 +59,6 @@ engine::object& AddPart(engine::world& w, engine::object& parent, const std::str
 engine::audio_source& AddSound(engine::world& w, engine::object& parent, const std::string& name, const char* clip) {
     return w.create_object(name, &parent).add_component<engine::audio_source>(sound_bank::shared().find(clip));
 }
-
-// Shows the bot's display number on its uniform's patches once its BotCommon has drawn it.
-class NumberPatch : public engine::component {
-public:
-    std::vector<engine::handle<engine::world_text>> labels;
-
-    void update() override {
-        if (!bot_) bot_ = object().get_component_in_parent<BotCommon>(true);
-        const BotCommon* bot = bot_.get();
-        if (!bot || bot->BotNumber == shown_) return;
-        shown_ = bot->BotNumber;
-        std::string text = std::to_string(shown_);
-        text.insert(0, text.size() < 3 ? 3 - text.size() : 0, '0');
-        for (const auto& h : labels)
-            if (engine::world_text* t = h.get()) t->set_text(text);
-    }
-
-private:
-    engine::handle<BotCommon> bot_;
-    int shown_ = -1;
-};
 
 // ---- Heads. Head-joint space: the face is a sphere of 0.14 centred 0.17 above the joint.
 

@@ -8,7 +8,6 @@
 #include "challenge/red_light/RocketScript.h"
 #include "content/sounds/sound_bank.h"
 #include "content/templates/ui_parts.h"
-#include "platform/anim/animation_events.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/primitive_colliders.h"
@@ -20,9 +19,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/ContenieGameAfterRound.h"
-#include "shell/DemoMenu.h"
 #include "shell/LoadSceneByName.h"
 #include "shell/RestartButton.h"
+#include "shell/RoundEndBlock.h"
 
 namespace content {
 namespace {
@@ -32,7 +31,6 @@ using engine::vec3;
 using engine::vec4;
 
 constexpr float kRocketDrag = 10;
-constexpr const char* kShowEvent = "ShowBlock";
 constexpr vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr vec4 kDanger{0.86f, 0.16f, 0.18f, 1.0f};
 
@@ -120,41 +118,6 @@ void BuildBatPickUp(engine::object& root) {
             {0, -0.14f, 0});
 }
 
-// Shows a round-end block: the block's animator enters its "Shown" state on "BlockRestartView";
-// the state's event at its start switches the panel on, plays the jingle and frees the cursor.
-class RoundEndBlock : public engine::component {
-public:
-    engine::handle<engine::object> panel;
-    engine::handle<engine::audio_source> jingle;
-
-    void awake() override {
-        auto* events = object().get_component<engine::animation_events>();
-        if (!events) events = &object().add_component<engine::animation_events>();
-        events->register_event(kShowEvent, *this, [this](const engine::animation_event&) { Show(); });
-    }
-
-    void on_destroy() override {
-        if (forcedCursor_) DemoMenu::ForceNotHideCursor = false;
-    }
-
-private:
-    void Show() {
-        engine::object* p = panel.get();
-        if (!p || p->active_self()) return;
-        p->set_active(true);
-        engine::logf(object().name(), ": shown");
-        if (engine::audio_source* s = jingle.get()) s->play();
-        // Clicks on the panel's buttons must not lock the cursor for mouse look again.
-        if (engine::object* menu = world().find("DemoControls"))
-            if (auto* demo = menu->get_component<DemoMenu>()) {
-                demo->ForceShowCursor();
-                forcedCursor_ = true;
-            }
-    }
-
-    bool forcedCursor_ = false;
-};
-
 engine::controller_ptr RoundEndController() {
     static const engine::controller_ptr controller = [] {
         auto c = std::make_shared<engine::animator_controller>();
@@ -162,7 +125,7 @@ engine::controller_ptr RoundEndController() {
         c->add_state("Hidden", nullptr);
         auto pop = std::make_shared<engine::animation_clip>("BlockPopIn", 0.32f, false);
         pop->scale("Panel/Box", {{0.0f, vec3{0.6f}}, {0.2f, vec3{1.06f}}, {0.32f, vec3{1}}});
-        pop->event(0, kShowEvent);
+        pop->event(0, RoundEndBlock::ShowEvent);
         c->add_state("Shown", pop);
         c->add_transition("Hidden", "Shown", {engine::when_trigger("BlockRestartView")}).duration = 0;
         c->default_state = "Hidden";
@@ -181,7 +144,7 @@ struct BlockLook {
 
 // A block with its hidden panel: a dimmed backdrop that keeps presses from the level, and the
 // box with the title, the subtitle and a row for the buttons (returned).
-engine::object& AddBlock(engine::world& w, engine::object& canvas, const BlockLook& look) {
+engine::object& AddRoundEndBlock(engine::world& w, engine::object& canvas, const BlockLook& look) {
     engine::object& block = w.create_object(look.name, &canvas);
     Fill(block);
     engine::object& panel = w.create_object("Panel", &block);
@@ -256,7 +219,7 @@ SecurityController& AddKillOrder(engine::world& w) {
 void AddRoundEndPanels(engine::world& w) {
     engine::object& canvas = AddScreenCanvas(w, "RoundEndCanvas", 20);
 
-    engine::object& winRow = AddBlock(
+    engine::object& winRow = AddRoundEndBlock(
         w, canvas,
         {"WinBlock", {"You made it!", "Вы прошли!", "Başardın!"},
          {"The round is won. On to the next one?", "Раунд пройден. Дальше?", "Tur kazanıldı. Sıradakine geçelim mi?"},
@@ -267,7 +230,7 @@ void AddRoundEndPanels(engine::world& w) {
         .add_component<LoadSceneByName>()
         .SceneName = "MenuMain";
 
-    engine::object& restartRow = AddBlock(
+    engine::object& restartRow = AddRoundEndBlock(
         w, canvas,
         {"RestartBlock", {"Eliminated", "Вы выбыли", "Elendin"},
          {"Try the round again?", "Попробовать ещё раз?", "Turu tekrar dene?"}, kDanger, "fail"});

@@ -3,10 +3,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/pointer_handler.h"
 #include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "shell/InternationalText.h"
+#include "shell/PressAction.h"
 
 namespace content {
 namespace {
@@ -25,16 +25,6 @@ engine::ui::text& AddText(engine::object& o, const Caption& c, float fontSize, e
     o.add_component<InternationalText>(c.en, c.ru, c.tr);
     return t;
 }
-
-// A screen control that acts when pressed (not on release), as a jump or a trigger should.
-class PressAction : public engine::component, public engine::ui::pointer_handler {
-public:
-    std::function<void()> action;
-    void on_pointer_down(const engine::ui::pointer_event&) override {
-        if (action) action();
-    }
-    bool handles(engine::ui::pointer_event_kind k) const override { return k == engine::ui::pointer_event_kind::down; }
-};
 
 }  // namespace
 

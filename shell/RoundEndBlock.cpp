@@ -1,0 +1,29 @@
+#include "shell/RoundEndBlock.h"
+
+#include "platform/anim/animation_events.h"
+#include "platform/core/log.h"
+#include "shell/DemoMenu.h"
+
+void RoundEndBlock::awake() {
+    auto* events = object().get_component<engine::animation_events>();
+    if (!events) events = &object().add_component<engine::animation_events>();
+    events->register_event(ShowEvent, *this, [this](const engine::animation_event&) { Show(); });
+}
+
+void RoundEndBlock::on_destroy() {
+    if (forcedCursor_) DemoMenu::ForceNotHideCursor = false;
+}
+
+void RoundEndBlock::Show() {
+    engine::object* p = panel.get();
+    if (!p || p->active_self()) return;
+    p->set_active(true);
+    engine::logf(object().name(), ": shown");
+    if (engine::audio_source* s = jingle.get()) s->play();
+    // Clicks on the panel's buttons must not lock the cursor for mouse look again.
+    if (engine::object* menu = world().find("DemoControls"))
+        if (auto* demo = menu->get_component<DemoMenu>()) {
+            demo->ForceShowCursor();
+            forcedCursor_ = true;
+        }
+}
