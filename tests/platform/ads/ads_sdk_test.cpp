@@ -108,9 +108,12 @@ TEST_F(AdsSdkTest, EachOutcomeGivesItsRewardedVideoEvents) {
         {ads::outcome::expiry, {"loaded", "expired", "loaded", "expired", "loaded"}},
         {ads::outcome::closed_early, {"loaded", "shown", "closed", "loaded"}},
     };
+    // Each case attaches a fresh SDK, which replaces (and frees) the fixture's one.
+    const ads::settings base = sdk->settings();
+    sdk = nullptr;
     for (const auto& c : cases) {
         events.clear();
-        ads::sdk& s = ads::sdk::attach(w, sdk->settings());
+        ads::sdk& s = ads::sdk::attach(w, base);
         s.set_rewarded_video_listener(*owner, {.loaded = [this](bool) { events.push_back("loaded"); },
                                                .failed_to_load = [this] { events.push_back("failed_to_load"); },
                                                .show_failed = [this] { events.push_back("show_failed"); },
