@@ -4,6 +4,7 @@
 #include "content/templates/templates.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/challenge_parts.h"
+#include "content/templates/course_parts.h"
 #include "content/templates/player_template.h"
 #include "content/templates/leaderboard_panel.h"
 #include "content/resources/text_resources.h"
@@ -20,8 +21,11 @@ void register_content(engine::world& w) {
     register_challenge_templates(w);
     register_leaderboard_templates(w);
     register_text_resources(w);
+    register_course_templates(w);
     w.register_scene(boot_scene, build_boot);
+    w.register_scene(hub_scene, build_main);
     w.register_scene("MenuMain", build_menu_main);
+    w.register_scene(levels_menu_scene, build_menu_levels);
     w.register_scene("PlayerTest", build_player_test);
     w.register_scene("GreenRedLight", build_green_red_light);
     w.register_scene("GlassesPlatforms", build_glasses_platforms);

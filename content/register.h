@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The first scene of the build: it holds the persistent services and opens the menu.
+/// The first scene of the build: it holds the persistent services and opens the hub.
 inline constexpr const char* boot_scene = "Boot";
 
 /// Registers every scene builder, template and text resource of the game with `w`.

@@ -1,5 +1,6 @@
 #include "shell/InternationalText.h"
 
+#include "platform/render/world_text.h"
 #include "platform/ui/text.h"
 #include "shell/Language.h"
 
@@ -13,4 +14,5 @@ void InternationalText::TranslateText() {
     else if (code == "tr" || code == "_tr")
         chosen = &_tr;
     if (auto* label = object().get_component<engine::ui::text>()) label->set(*chosen);
+    if (auto* sign = object().get_component<engine::world_text>()) sign->set_text(*chosen);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A label's three versions. `TimerTranslateInvoke` seconds of game time after it starts, it
-// writes the version of the current language into the text label on its own object, so the
-// language service of the first scene has chosen its code by then.
+// writes the version of the current language into the text label (screen or world) on its own
+// object, so the language service of the first scene has chosen its code by then.
 
 #include <string>
 #include <utility>

@@ -7,9 +7,9 @@ namespace content {
 
 void build_boot(engine::world& w) {
     add_persistent_services(w);
-    w.create_object("BootLoader").add_component<LoadSceneOnStart>().SceneName = "MenuMain";
+    w.create_object("BootLoader").add_component<LoadSceneOnStart>().SceneName = hub_scene;
 
-    // What shows until the menu is in.
+    // What shows until the hub is in.
     engine::object& screen = AddScreenCanvas(w, "BootScreen");
     engine::object& backdrop = w.create_object("Background", &screen);
     Fill(backdrop);

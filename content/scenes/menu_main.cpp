@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "shell/ButtonsListenerFunc.h"
 #include "shell/HideInPC.h"
+#include "shell/LoadSceneByName.h"
 #include "shell/MenuControllerNew.h"
 #include "shell/MoneyController.h"
 #include "shell/OpenLink.h"
@@ -105,6 +106,11 @@ void BuildCornerItems(engine::world& w, engine::object& canvas) {
                                      palette::muted);
     Place(link, {1, 0}, {-20, 20}, {420, 48});
     link.add_component<OpenLink>().Link = kPrivacyPolicyLink;
+
+    engine::object& hubButton = AddButton(w, canvas, "HubButton", {"To the hub", "В хаб", "Merkeze dön"}, {260, 56},
+                                          palette::teal);
+    Place(hubButton, {0, 0}, {20, 20}, {260, 56});
+    hubButton.add_component<LoadSceneByName>().SceneName = hub_scene;
 }
 
 }  // namespace

@@ -5,9 +5,19 @@
 
 namespace content {
 
-/// "Boot": the persistent services, and a step that fade-loads "MenuMain" once they run.
+/// The hub, where the game starts and every mode is reached.
+inline constexpr const char* hub_scene = "Main";
+/// The obstacle courses' level-select menu.
+inline constexpr const char* levels_menu_scene = "MenuLevels";
+
+/// "Boot": the persistent services, and a step that fade-loads the hub "Main" once they run.
 void build_boot(engine::world& w);
-/// "MenuMain": the challenge menu with its modes panel, settings panel and the coin display.
+/// "Main": the hub plaza with the player and a portal arch to each mode (see hub_pieces.h).
+void build_main(engine::world& w);
+/// "MenuLevels": one card per obstacle course (content/scenes/course_list.h) and a way back to the hub.
+void build_menu_levels(engine::world& w);
+/// "MenuMain": the challenge menu with its modes panel, settings panel, the coin display and a
+/// button back to the hub.
 void build_menu_main(engine::world& w);
 
 /// "GreenRedLight": the red-light/green-light field with its doll, bots, guards and finish.

@@ -1,9 +1,11 @@
 #include "tests/content/content_fixture.h"
 
 #include "content/register.h"
+#include "content/scenes/scenes.h"
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 
@@ -29,6 +31,9 @@ void ContentTest::Boot(const char* language, int coins, bool touch) {
     engine::preferences::of(*w).set_int("Money", coins);
     ASSERT_TRUE(w->load_scene_now(content::boot_scene));
     w->run_for(2.0f, kFrame);
+    ASSERT_EQ(w->active_scene_name(), content::hub_scene);
+    ASSERT_TRUE(engine::ui::click_by_name(*w, "MenuMainButton"));
+    w->run_for(1.5f, kFrame);
     ASSERT_EQ(w->active_scene_name(), "MenuMain");
 }
 

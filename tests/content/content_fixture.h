@@ -27,7 +27,7 @@ protected:
     /// A new world with the content registered (the old one goes first).
     void NewWorld();
     /// Boots with the device set to `language` (a touch device with `touch`) and `coins` stored,
-    /// and waits until the menu runs.
+    /// waits until the hub runs, and opens the challenge menu with the hub's button.
     void Boot(const char* language = "en", int coins = 0, bool touch = false);
     void Step(int frames = 1);
     /// The element's rectangle on screen, in pixels (empty when it has none).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/register.h"
+#include "content/scenes/scenes.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ShellScenesTest, BootOpensTheMenuBehindTheFader) {
+TEST_F(ShellScenesTest, BootOpensTheHubBehindTheFader) {
     ASSERT_TRUE(w->load_scene_now(content::boot_scene));
     w->step(kFrame);
     ASSERT_TRUE(SceneManagerCustom::InstanceSceneManagerCustom);
@@ -39,7 +40,7 @@ TEST_F(ShellScenesTest, BootOpensTheMenuBehindTheFader) {
     w->run_for(0.9f, kFrame);
     EXPECT_EQ(w->active_scene_name(), content::boot_scene);
     w->run_for(0.3f, kFrame);
-    EXPECT_EQ(w->active_scene_name(), "MenuMain");
+    EXPECT_EQ(w->active_scene_name(), content::hub_scene);
     EXPECT_TRUE(Fader().consume_trigger("close"));
     EXPECT_FALSE(SceneManagerCustom::InstanceSceneManagerCustom->IsTransitionRunning());
     for (const char* name : {"GameControllerDravikGame", "SceneManager", "Language", "SoundController"}) EXPECT_EQ(CountNamed(*w, name), 1) << name;

@@ -1,0 +1,160 @@
+// "Main": the hub, the game's home. A round stone plaza under the sun where the player walks up
+// to an arch for each mode. Straight ahead of the spawn is the challenge menu's arch, to the
+// front right the obstacle courses' arch; the front left and back left are kept for the meme
+// arena and the shop lobby (see hub_pieces.h). Two screen buttons open the same two menus.
+
+#include "content/scenes/hub_pieces.h"
+#include "content/scenes/scene_setup.h"
+#include "content/scenes/scenes.h"
+#include "content/templates/course_parts.h"
+#include "content/templates/player_template.h"
+#include "content/templates/templates.h"
+#include "content/templates/ui_parts.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/world_text.h"
+#include "player/MouseCursorLock.h"
+#include "shell/InternationalText.h"
+#include "shell/LoadSceneByName.h"
+#include "shell/StartLevel.h"
+
+namespace content {
+namespace {
+
+using engine::vec3;
+using engine::vec4;
+
+constexpr float kPlazaRadius = 20;
+constexpr vec4 kPaving{0.72f, 0.70f, 0.66f, 1};
+constexpr vec4 kLawn{0.36f, 0.62f, 0.32f, 1};
+constexpr vec4 kRim{0.52f, 0.50f, 0.48f, 1};
+constexpr vec4 kChallengeRed{0.90f, 0.18f, 0.44f, 1};
+constexpr vec4 kCoursesTeal{0.10f, 0.70f, 0.62f, 1};
+
+engine::material_ptr Glowing(const std::string& name, vec4 color, float strength, engine::blend_mode mode) {
+    auto m = engine::material::create(name, color, mode);
+    m->set_color(engine::material::emission_property, vec4{color.x, color.y, color.z, 0} * strength);
+    m->enable_keyword(engine::material::emission_keyword);
+    return m;
+}
+
+void BuildPlaza(engine::world& w) {
+    engine::object& plaza = w.create_object("Plaza");
+    plaza.transform().set_position(vec3{0, -0.5f, 0});
+    plaza.add_component<engine::mesh_renderer>(engine::shapes::cylinder(kPlazaRadius, 1, 48),
+                                               engine::material::create("Paving", kPaving));
+    plaza.add_component<engine::box_collider>().size = vec3{2 * kPlazaRadius, 1, 2 * kPlazaRadius};
+    // A lawn far round the plaza, and a low rim that keeps the player on the stone.
+    engine::object& lawn = w.create_object("Lawn");
+    lawn.transform().set_position(vec3{0, -0.55f, 0});
+    lawn.add_component<engine::mesh_renderer>(engine::shapes::box({160, 1, 160}), engine::material::create("Lawn", kLawn));
+    lawn.add_component<engine::box_collider>().size = vec3{160, 1, 160};
+    constexpr int kRimPieces = 24;
+    for (int i = 0; i < kRimPieces; ++i) {
+        const float yaw = 360.0f * static_cast<float>(i) / kRimPieces;
+        engine::object& rim = w.create_object("Rim");
+        rim.transform().set_position_and_rotation(engine::euler(0, yaw, 0) * vec3{0, 0.4f, kPlazaRadius + 0.4f},
+                                                  engine::euler(0, yaw, 0));
+        rim.add_component<engine::mesh_renderer>(engine::shapes::box({5.4f, 0.8f, 0.8f}),
+                                                 engine::material::create("Rim", kRim));
+        rim.add_component<engine::box_collider>().size = vec3{5.4f, 0.8f, 0.8f};
+    }
+}
+
+// The ways out of the hub, one builder each, each at its own place in hub_pieces.h.
+
+void AddChallengePortal(engine::world& w) {
+    engine::object& volume = AddHubArch(w, "ChallengePortal", hub::challenge_portal,
+                                        {"Challenge run", "Испытание", "Meydan okuma"}, kChallengeRed);
+    auto& portal = volume.add_component<StartLevel>();
+    portal.SceneName = "MenuMain";
+    portal.ParticleStar = star_burst_template;
+}
+
+void AddCoursesPortal(engine::world& w) {
+    engine::object& volume = AddHubArch(w, "CoursesPortal", hub::courses_portal,
+                                        {"Obstacle courses", "Полосы препятствий", "Engel parkurları"}, kCoursesTeal);
+    auto& portal = volume.add_component<StartLevel>();
+    portal.SceneName = levels_menu_scene;
+    portal.ParticleStar = star_burst_template;
+}
+
+// The screen buttons to the same two menus, top right.
+void BuildSceneButtons(engine::world& w) {
+    engine::object& canvas = AddScreenCanvas(w, "HubCanvas");
+    engine::object& row = w.create_object("SceneButtons", &canvas);
+    Place(row, {1, 1}, {-20, -20}, {640, 64});
+    AddRow(row, 16);
+    AddButton(w, row, "MenuMainButton", {"Challenge run", "Испытание", "Meydan okuma"}, {300, 60}, kChallengeRed)
+        .add_component<LoadSceneByName>()
+        .SceneName = "MenuMain";
+    AddButton(w, row, "LevelsMenuButton", {"Obstacle courses", "Полосы препятствий", "Engel parkurları"}, {300, 60},
+              palette::teal)
+        .add_component<LoadSceneByName>()
+        .SceneName = levels_menu_scene;
+}
+
+}  // namespace
+
+engine::object& AddHubArch(engine::world& w, const std::string& name, const HubPlace& place, const Caption& caption,
+                           vec4 color) {
+    engine::object& arch = w.create_object(name);
+    arch.transform().set_position_and_rotation(place.position, engine::euler(0, place.yaw, 0));
+    auto stone = engine::material::create(name + "Stone", color);
+    for (float x : {-1.5f, 1.5f}) {
+        engine::object& post = w.create_object("Post", &arch);
+        post.transform().set_local_position({x, 1.75f, 0});
+        post.add_component<engine::mesh_renderer>(engine::shapes::box({0.6f, 3.5f, 0.6f}), stone);
+        post.add_component<engine::box_collider>().size = vec3{0.6f, 3.5f, 0.6f};
+    }
+    engine::object& lintel = w.create_object("Lintel", &arch);
+    lintel.transform().set_local_position({0, 3.8f, 0});
+    lintel.add_component<engine::mesh_renderer>(engine::shapes::box({3.8f, 0.6f, 0.8f}), stone);
+    engine::object& veil = w.create_object("Veil", &arch);
+    veil.transform().set_local_position({0, 1.75f, 0});
+    veil.add_component<engine::mesh_renderer>(
+        engine::shapes::box({2.4f, 3.5f, 0.05f}),
+        Glowing(name + "Veil", vec4{color.x, color.y, color.z, 0.45f}, 0.8f, engine::blend_mode::alpha));
+
+    engine::object& sign = w.create_object("Sign", &arch);
+    sign.transform().set_local_position({0, 4.7f, 0});
+    auto& text = sign.add_component<engine::world_text>(caption.en);
+    text.set_size(0.7f);
+    text.set_face_camera(true);
+    sign.add_component<InternationalText>(caption.en, caption.ru, caption.tr);
+
+    engine::object& volume = w.create_object("PortalVolume", &arch);
+    volume.transform().set_local_position({0, 1.5f, 0});
+    auto& box = volume.add_component<engine::box_collider>();
+    box.size = vec3{2.4f, 3, 1};
+    box.is_trigger = true;
+    return volume;
+}
+
+void build_main(engine::world& w) {
+    add_persistent_services(w);
+    w.instantiate(demo_controls_template);
+
+    engine::object& sun = w.create_object("Directional Light");
+    sun.transform().set_rotation(engine::euler(50, -30, 0));
+    sun.add_component<engine::directional_light>();
+    engine::render_settings::of(w).ambient = vec3{0.46f, 0.46f, 0.5f};
+    UsePhysicsForShadows(w);
+
+    BuildPlaza(w);
+    w.instantiate(player_template, hub::spawn.position, engine::euler(0, hub::spawn.yaw, 0));
+
+    // One line per way out; a mode's own portal builder goes into this list.
+    AddChallengePortal(w);
+    AddCoursesPortal(w);
+
+    BuildSceneButtons(w);
+    // The screen buttons need the cursor: it is locked by the first click into the world.
+    w.create_object("CursorLock").add_component<MouseCursorLock>().lockCursorAtGameStart = false;
+}
+
+}  // namespace content
