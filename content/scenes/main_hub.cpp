@@ -3,6 +3,7 @@
 // front right the obstacle courses' arch; the front left and back left are kept for the meme
 // arena and the shop lobby (see hub_pieces.h). Two screen buttons open the same two menus.
 
+#include "content/kit/scene_kit.h"
 #include "content/scenes/hub_pieces.h"
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
@@ -35,33 +36,19 @@ constexpr vec4 kRim{0.52f, 0.50f, 0.48f, 1};
 constexpr vec4 kChallengeRed{0.90f, 0.18f, 0.44f, 1};
 constexpr vec4 kCoursesTeal{0.10f, 0.70f, 0.62f, 1};
 
-engine::material_ptr Glowing(const std::string& name, vec4 color, float strength, engine::blend_mode mode) {
-    auto m = engine::material::create(name, color, mode);
-    m->set_color(engine::material::emission_property, vec4{color.x, color.y, color.z, 0} * strength);
-    m->enable_keyword(engine::material::emission_keyword);
-    return m;
-}
-
 void BuildPlaza(engine::world& w) {
-    engine::object& plaza = w.create_object("Plaza");
-    plaza.transform().set_position(vec3{0, -0.5f, 0});
-    plaza.add_component<engine::mesh_renderer>(engine::shapes::cylinder(kPlazaRadius, 1, 48),
-                                               engine::material::create("Paving", kPaving));
-    plaza.add_component<engine::box_collider>().size = vec3{2 * kPlazaRadius, 1, 2 * kPlazaRadius};
+    // The round plaza stands on a square footing; the rim closes it off.
+    kit::AddShape(w, "Plaza", engine::shapes::cylinder(kPlazaRadius, 1, 48), kit::Material(w, "Paving", kPaving),
+                  {.position = {0, -0.5f, 0}})
+        .add_component<engine::box_collider>()
+        .size = vec3{2 * kPlazaRadius, 1, 2 * kPlazaRadius};
     // A lawn far round the plaza, and a low rim that keeps the player on the stone.
-    engine::object& lawn = w.create_object("Lawn");
-    lawn.transform().set_position(vec3{0, -0.55f, 0});
-    lawn.add_component<engine::mesh_renderer>(engine::shapes::box({160, 1, 160}), engine::material::create("Lawn", kLawn));
-    lawn.add_component<engine::box_collider>().size = vec3{160, 1, 160};
+    kit::AddBlock(w, "Lawn", {160, 1, 160}, kLawn, {.position = {0, -0.55f, 0}});
     constexpr int kRimPieces = 24;
     for (int i = 0; i < kRimPieces; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / kRimPieces;
-        engine::object& rim = w.create_object("Rim");
-        rim.transform().set_position_and_rotation(engine::euler(0, yaw, 0) * vec3{0, 0.4f, kPlazaRadius + 0.4f},
-                                                  engine::euler(0, yaw, 0));
-        rim.add_component<engine::mesh_renderer>(engine::shapes::box({5.4f, 0.8f, 0.8f}),
-                                                 engine::material::create("Rim", kRim));
-        rim.add_component<engine::box_collider>().size = vec3{5.4f, 0.8f, 0.8f};
+        kit::AddBlock(w, "Rim", {5.4f, 0.8f, 0.8f}, kRim,
+                      {.position = engine::euler(0, yaw, 0) * vec3{0, 0.4f, kPlazaRadius + 0.4f}, .rotation = {0, yaw, 0}});
     }
 }
 
@@ -104,21 +91,12 @@ engine::object& AddHubArch(engine::world& w, const std::string& name, const HubP
                            vec4 color) {
     engine::object& arch = w.create_object(name);
     arch.transform().set_position_and_rotation(place.position, engine::euler(0, place.yaw, 0));
-    auto stone = engine::material::create(name + "Stone", color);
-    for (float x : {-1.5f, 1.5f}) {
-        engine::object& post = w.create_object("Post", &arch);
-        post.transform().set_local_position({x, 1.75f, 0});
-        post.add_component<engine::mesh_renderer>(engine::shapes::box({0.6f, 3.5f, 0.6f}), stone);
-        post.add_component<engine::box_collider>().size = vec3{0.6f, 3.5f, 0.6f};
-    }
-    engine::object& lintel = w.create_object("Lintel", &arch);
-    lintel.transform().set_local_position({0, 3.8f, 0});
-    lintel.add_component<engine::mesh_renderer>(engine::shapes::box({3.8f, 0.6f, 0.8f}), stone);
-    engine::object& veil = w.create_object("Veil", &arch);
-    veil.transform().set_local_position({0, 1.75f, 0});
-    veil.add_component<engine::mesh_renderer>(
-        engine::shapes::box({2.4f, 3.5f, 0.05f}),
-        Glowing(name + "Veil", vec4{color.x, color.y, color.z, 0.45f}, 0.8f, engine::blend_mode::alpha));
+    auto stone = kit::Material(w, name + "Stone", color);
+    for (float x : {-1.5f, 1.5f}) kit::AddBlock(w, "Post", {0.6f, 3.5f, 0.6f}, stone, {.position = {x, 1.75f, 0}, .parent = &arch});
+    kit::AddShape(w, "Lintel", engine::shapes::box({3.8f, 0.6f, 0.8f}), stone, {.position = {0, 3.8f, 0}, .parent = &arch});
+    kit::AddShape(w, "Veil", engine::shapes::box({2.4f, 3.5f, 0.05f}),
+                  kit::Material(w, name + "Veil", vec4{color.x, color.y, color.z, 0.45f}, 0.8f, engine::blend_mode::alpha),
+                  {.position = {0, 1.75f, 0}, .parent = &arch});
 
     engine::object& sign = w.create_object("Sign", &arch);
     sign.transform().set_local_position({0, 4.7f, 0});
@@ -127,12 +105,7 @@ engine::object& AddHubArch(engine::world& w, const std::string& name, const HubP
     text.set_face_camera(true);
     sign.add_component<InternationalText>(caption.en, caption.ru, caption.tr);
 
-    engine::object& volume = w.create_object("PortalVolume", &arch);
-    volume.transform().set_local_position({0, 1.5f, 0});
-    auto& box = volume.add_component<engine::box_collider>();
-    box.size = vec3{2.4f, 3, 1};
-    box.is_trigger = true;
-    return volume;
+    return kit::AddZone(w, "PortalVolume", {2.4f, 3, 1}, {.position = {0, 1.5f, 0}, .parent = &arch});
 }
 
 void build_main(engine::world& w) {
