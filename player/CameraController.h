@@ -11,6 +11,7 @@
 // start from the rig's orientation in the scene, taken into (-180, 180], so a rig tilted upward
 // starts looking up.
 
+#include "ads/PausableCameraControl.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class camera_input;
 class SettingsController;
 class TolmarCameraRotation;
 
-class CameraController : public engine::component {
+class CameraController : public engine::component, public PausableCameraControl {
 public:
     float currentXAngle = 0;
     float currentYAngle = 0;

@@ -4,6 +4,7 @@
 #include "platform/input/input_state.h"
 #include "platform/render/directional_light.h"
 #include "player/Player.h"
+#include "shell/AdHooks.h"
 #include "shell/FrameRateCounter.h"
 #include "shell/MusicManager.h"
 #include "shell/SceneManagerCustom.h"
@@ -13,7 +14,6 @@ int DemoMenu::ControllerPresetIndex = 0;
 bool DemoMenu::ShadowsEnabled = true;
 
 void DemoMenu::start() {
-    // The interstitial manager of "AppodealAdsManager" is taken here once the ads work exists.
     SceneManagerCustom = ::SceneManagerCustom::Live(world());
     _musicManager = MusicManager::Live(world());
     _shadowSwitch = engine::directional_light::current(world());
@@ -82,14 +82,15 @@ void DemoMenu::OnControllerPresetChosen(int presetIndex) {
 }
 
 bool DemoMenu::AdIsShowing() const {
-    // The ads hub (the object tagged "yandex", its AdShowing flag) is asked here once the ads
-    // work exists; until then no ad is ever showing.
-    return false;
+    engine::object* o = world().find_with_tag("yandex");
+    const PacedAdHub* hub = o ? o->get_component<PacedAdHub>() : nullptr;
+    return hub && hub->IsAdShowing();
 }
 
 void DemoMenu::RequestInterstitial() {
-    // ShowInterstitial(0) of the interstitial manager goes here once the ads work exists; until
-    // then the restart reloads without an ad.
+    // The interstitial manager of this scene's ads object; without one the restart shows no ad.
+    engine::object* o = world().find("AppodealAdsManager");
+    if (InterstitialRequests* ads = o ? o->get_component<InterstitialRequests>() : nullptr) ads->ShowInterstitial(0);
 }
 
 void DemoMenu::ShowPlayerDeath() {

@@ -1,5 +1,7 @@
 #include "shell/GameControllerDravikGame.h"
 
+#include "shell/AdHooks.h"
+
 #include "platform/core/single_instance.h"
 #include "player/Player.h"
 #include "shell/SceneManagerCustom.h"
@@ -77,9 +79,8 @@ void GameControllerDravikGame::ResetRandomLevels() {
 }
 
 void GameControllerDravikGame::ShowFullScreenAd() {
-    // The paced interstitial: the first `yandex` hub in the scene (inactive objects included)
-    // gets AnimatorShowSmallNew(). The hub is not part of the game yet, so this asks nothing;
-    // this is the one place that will call it.
+    // The paced interstitial of the first ads hub in the scene, inactive objects included.
+    if (PacedAdHub* hub = world().find_component<PacedAdHub>(true)) hub->AnimatorShowSmallNew();
 }
 
 ::SceneManagerCustom* GameControllerDravikGame::Loader() {

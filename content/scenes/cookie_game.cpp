@@ -93,6 +93,7 @@ void BuildView(engine::world& w) {
 
 void build_cookie_game(engine::world& w) {
     add_persistent_services(w);
+    add_ads_object(w);
     w.instantiate(demo_controls_template);
 
     engine::object& sun = w.create_object("Directional Light");

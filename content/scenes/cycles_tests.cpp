@@ -197,6 +197,7 @@ void BuildPeople(engine::world& w) {
 
 void build_cycles_tests(engine::world& w) {
     add_persistent_services(w);
+    add_ads_object(w);
     w.instantiate(demo_controls_template);
 
     engine::object& sun = w.create_object("Directional Light");

@@ -146,6 +146,7 @@ void BuildPeople(engine::world& w) {
 
 void build_glasses_platforms(engine::world& w) {
     add_persistent_services(w);
+    add_ads_object(w);
     w.instantiate(demo_controls_template);
 
     engine::object& sun = w.create_object("Directional Light");

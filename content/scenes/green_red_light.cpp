@@ -337,6 +337,7 @@ void BuildCountdown(engine::world& w) {
 
 void build_green_red_light_with_bots(engine::world& w, int botCount) {
     add_persistent_services(w);
+    add_ads_object(w);
     w.instantiate(demo_controls_template);
 
     engine::object& sun = w.create_object("Directional Light");

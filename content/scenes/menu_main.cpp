@@ -117,6 +117,7 @@ void BuildCornerItems(engine::world& w, engine::object& canvas) {
 
 void build_menu_main(engine::world& w) {
     add_persistent_services(w);
+    add_ads_object(w);
 
     engine::object& canvas = AddScreenCanvas(w, "Canvas");
     engine::object& backdrop = w.create_object("Background", &canvas);

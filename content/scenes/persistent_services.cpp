@@ -1,6 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/AppodealAdsBannerManager.h"
+#include "ads/AppodealAdsInterstitialManager.h"
+#include "ads/AppodealAdsManager.h"
+#include "ads/AppodealAdsRewardedManager.h"
+#include "ads/yandex.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_bank.h"
 #include "platform/anim/animator.h"
@@ -60,6 +65,18 @@ void add_persistent_services(engine::world& w) {
 
     w.create_object("Language").add_component<Language>();
     AddSoundController(w);
+
+    engine::object& hub = w.create_object("Yandex");
+    hub.set_tag("yandex");
+    hub.add_component<yandex>();
+}
+
+void add_ads_object(engine::world& w) {
+    engine::object& o = w.create_object(AppodealAdsManager::ObjectName);
+    o.add_component<AppodealAdsManager>();
+    o.add_component<AppodealAdsInterstitialManager>();
+    o.add_component<AppodealAdsRewardedManager>();
+    o.add_component<AppodealAdsBannerManager>();
 }
 
 }  // namespace content

@@ -52,6 +52,7 @@ void AddDummy(engine::world& w, const std::string& name, vec3 feet, float yaw, v
 
 void build_player_test(engine::world& w) {
     add_persistent_services(w);
+    add_ads_object(w);
     w.instantiate(demo_controls_template);
 
     engine::object& sun = w.create_object("Directional Light");

@@ -34,10 +34,14 @@ void build_cycles_tests(engine::world& w);
 /// "CookieGame": the cookie test, played on screen.
 void build_cookie_game(engine::world& w);
 
-/// The objects "GameControllerDravikGame", "SceneManager" (loader and fader), "Language" and
-/// "SoundController" (music manager, its sources, tag "SoundStepTag", and the focus mute).
+/// The objects "GameControllerDravikGame", "SceneManager" (loader and fader), "Language",
+/// "SoundController" (music manager, its sources, tag "SoundStepTag", and the focus mute) and
+/// the ads hub "Yandex" (tag "yandex").
 /// In a scene after the first they are copies that remove themselves. Also sets
 /// `Player::_isMobile` from the device, for scenes without a player.
 void add_persistent_services(engine::world& w);
+/// The scene's ads object "AppodealAdsManager": the SDK set-up with the reward tag, and the
+/// interstitial, rewarded-video and banner managers.
+void add_ads_object(engine::world& w);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "obstacle/course/RestartOnTrigger.h"
 
+#include "ads/AppodealAdsManager.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "shell/DemoMenu.h"
@@ -15,7 +16,7 @@ void RestartOnTrigger::OnPlayerCollision(engine::object& /*other*/) {
 }
 
 void RestartOnTrigger::RewardLevelSkip() {
-    // The ads manager's reward tag is set to "skip" here once the ads work exists.
+    AppodealAdsManager::RewardTag = AppodealAdsManager::SkipTag;
 }
 
 void RestartOnTrigger::NextLevel() { world().load_scene(world().active_scene_name()); }

@@ -13,7 +13,8 @@ public:
     /// menu on "DemoControls") and the restart panel ("RestartBlock", animator trigger
     /// "BlockRestartView"). Each call repeats it; missing objects skip their step.
     void OnPlayerCollision(engine::object& other);
-    /// The skip offer on the restart panel: sets the ads' reward tag to "skip" once the ads exist.
+    /// The skip offer on the restart panel: sets the reward tag to "skip", so that the rewarded
+    /// video asked for next moves the level on by one checkpoint.
     void RewardLevelSkip();
     /// Reloads the active scene at the end of the frame, without the fader.
     void NextLevel();

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "ads/LevelSkipStore.h"
 #include "platform/core/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 class SavePoint;
 
-class SaveController : public engine::component {
+class SaveController : public engine::component, public LevelSkipStore {
 public:
     /// Reaching a checkpoint does nothing; the placement at level start still runs.
     bool DisableSaverSystem = false;
@@ -38,6 +39,9 @@ public:
     void UpdateCurrentSaverStep();
     /// Runs SavePointStart on every active checkpoint of the scene.
     void SetEnableSaverItems();
+
+    std::int32_t SkipFromStep() const override { return CurrentSaverStepNumber; }
+    std::int32_t SkipLevelKey() const override { return LevelNumber; }
 
     /// The store on the scene object "SaveController", or nullptr.
     static SaveController* Find(engine::world& w);

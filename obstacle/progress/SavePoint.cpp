@@ -1,5 +1,7 @@
 #include "obstacle/progress/SavePoint.h"
 
+#include "ads/AppodealAdsInterstitialManager.h"
+#include "ads/AppodealAdsManager.h"
 #include "obstacle/progress/LevelProgressKeys.h"
 #include "obstacle/progress/SaveController.h"
 #include "platform/physics/collider.h"
@@ -14,7 +16,9 @@ constexpr int kFinalCoins = 50;
 }  // namespace
 
 void SavePoint::SavePointStart() {
-    // The interstitial manager of "AppodealAdsManager" is taken here once the ads work exists.
+    engine::object* ads = world().find(AppodealAdsManager::ObjectName);
+    _appodealAdsInterstitialManager = engine::handle<AppodealAdsInterstitialManager>(
+        ads ? ads->get_component<AppodealAdsInterstitialManager>() : nullptr);
     engine::object* parent = object().parent();
     if (world().active_scene_name() != "Main2" && parent)
         if (engine::object* arrow = parent->find_child("arrowGreen")) arrow->set_active(false);
@@ -65,7 +69,7 @@ void SavePoint::on_trigger_enter(engine::collider& other) {
     if (isFinalPoint) {
         MoneyController::Increment(world(), kFinalCoins);
     } else {
-        // ShowInterstitial(15) of the interstitial manager goes here once the ads work exists.
+        if (AppodealAdsInterstitialManager* manager = _appodealAdsInterstitialManager.get()) manager->ShowInterstitial(15);
         MoneyController::Increment(world(), kCoins);
     }
     if (!ParticleStar.empty()) world().instantiate(ParticleStar, transform().position(), engine::euler({-90, 0, 0}));

@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/contact_listener.h"
 
+class AppodealAdsInterstitialManager;
 class SaveController;
 
 class SavePoint : public engine::component, public engine::contact_listener {
@@ -25,6 +26,8 @@ public:
     engine::handle<::SaveController> SaveController;
     /// The level's last checkpoint: 50 coins and no interstitial.
     bool isFinalPoint = false;
+    /// The scene's interstitial manager (on "AppodealAdsManager"), taken at level start.
+    engine::handle<AppodealAdsInterstitialManager> _appodealAdsInterstitialManager;
 
     /// Places this checkpoint at level start.
     void SavePointStart();

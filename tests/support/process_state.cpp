@@ -1,5 +1,7 @@
 #include "tests/support/process_state.h"
 
+#include "ads/AppodealAdsManager.h"
+#include "ads/yandex.h"
 #include "player/Player.h"
 #include "shell/DemoMenu.h"
 #include "shell/GameControllerDravikGame.h"
@@ -25,6 +27,10 @@ void ResetProcessState() {
     DemoMenu::ForceNotHideCursor = false;
     DemoMenu::ControllerPresetIndex = 0;
     DemoMenu::ShadowsEnabled = true;
+    yandex::Instance.reset();
+    yandex::ShortAdTime = 0;
+    yandex::RewardAdTime = 0;
+    AppodealAdsManager::RewardTag.clear();
 }
 
 int CountNamed(const engine::world& w, const std::string& name) {

@@ -8,7 +8,7 @@
 
 namespace test_support {
 
-/// Clears every static of the shell and the player back to its launch value.
+/// Clears every static of the shell, the ads and the player back to its launch value.
 void ResetProcessState();
 /// How many objects with this name exist (inactive included).
 int CountNamed(const engine::world& w, const std::string& name);
