@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/input/input_state.h"
 #include "platform/render/camera.h"
@@ -12,9 +13,30 @@ namespace {
 
 bool positive(vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y) && v.x > 0 && v.y > 0; }
 
+// The world's woken canvases; a service, so it outlives every object and canvas.
+struct canvas_list {
+    std::vector<canvas*> all;
+};
+
 }  // namespace
 
+const std::vector<canvas*>& canvas::awake_canvases(const engine::world& w) {
+    static const std::vector<canvas*> none;
+    const auto* l = w.service<canvas_list>();
+    return l ? l->all : none;
+}
+
+canvas::~canvas() {
+    if (listed_in_) std::erase(*listed_in_, this);
+}
+
 void canvas::awake() {
+    if (!listed_in_) {
+        auto* l = world().service<canvas_list>();
+        if (!l) l = &world().emplace_service<canvas_list>();
+        l->all.push_back(this);
+        listed_in_ = &l->all;
+    }
     set_screen_size(input_state::of(world()).screen_size());
     event_system::of(world());
 }

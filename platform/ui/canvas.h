@@ -56,11 +56,18 @@ public:
     /// The outermost canvas on `o` or above it (enabled or not); nullptr when none.
     static canvas* of(const engine::object& o);
 
+    /// Every canvas that has woken and still exists in `w`, in no particular order (the layout
+    /// and drawing passes take theirs from here instead of walking every object).
+    static const std::vector<canvas*>& awake_canvases(const engine::world& w);
+
+    canvas() = default;
+    ~canvas() override;
     void awake() override;
 
 private:
     vec2 screen_{1280, 720};
     mutable bool warned_ = false;
+    std::vector<canvas*>* listed_in_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -26,16 +26,44 @@ void arrange_parents_first(object& o) {
         if (live(*c)) arrange_parents_first(*c);
 }
 
+std::vector<int> hierarchy_position(const world& w, const object& o) {
+    std::vector<int> at;
+    const object* top = &o;
+    for (; top->parent(); top = top->parent()) at.push_back(top->sibling_index());
+    const auto& kept = w.kept_roots();
+    const bool is_kept = std::find(kept.begin(), kept.end(), top) != kept.end();
+    at.push_back(top->sibling_index());
+    at.push_back(is_kept ? 0 : 1);
+    std::reverse(at.begin(), at.end());
+    return at;
+}
+
 }  // namespace
 
 std::vector<canvas*> canvases_in_draw_order(const world& w) {
-    std::vector<canvas*> out;
-    for (canvas* c : w.find_components<canvas>())
-        if (c->enabled() && canvas::of(c->object()) == c) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const canvas* a, const canvas* b) {
-        if (a->world_space() != b->world_space()) return a->world_space();
-        return a->sorting_order < b->sorting_order;
+    struct placed {
+        canvas* c;
+        std::vector<int> at;  // kept (0) or scene (1) root list, root index, then child indices
+    };
+    std::vector<placed> found;
+    for (canvas* c : canvas::awake_canvases(w))
+        if (c->is_active_and_enabled() && canvas::of(c->object()) == c) found.push_back({c, hierarchy_position(w, c->object())});
+    // Hierarchy order as a walk of the objects would meet them, then the drawing order.
+    std::sort(found.begin(), found.end(), [](const placed& a, const placed& b) {
+        if (a.c->world_space() != b.c->world_space()) return a.c->world_space();
+        if (a.c->sorting_order != b.c->sorting_order) return a.c->sorting_order < b.c->sorting_order;
+        if (a.at != b.at) return a.at < b.at;
+        // Two canvases on one object: the one added first.
+        const auto& list = a.c->object().components();
+        for (const auto& x : list) {
+            if (x.get() == a.c) return true;
+            if (x.get() == b.c) return false;
+        }
+        return false;
     });
+    std::vector<canvas*> out;
+    out.reserve(found.size());
+    for (const placed& p : found) out.push_back(p.c);
     return out;
 }
 
