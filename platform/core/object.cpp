@@ -120,6 +120,7 @@ void object::attach(std::unique_ptr<component> c) {
     c->object_ = this;
     component& ref = *c;
     components_.push_back(std::move(c));
+    ++component_revision_;
     world_.register_component(ref);
 }
 

@@ -5,6 +5,7 @@
 // Lookups on an object see inactive children unless stated; objects being destroyed are
 // skipped by every lookup made after the destroy call.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+    /// Changes whenever a component is added to this object or removed from it, so facilities
+    /// may keep what they found among its components until it moves on.
+    std::uint64_t component_revision() const { return component_revision_; }
 
     /// Destroys this object and its children at the end of the frame (or after `delay` seconds of
     /// scaled time). Safe to call twice and on inactive objects.
@@ -169,6 +173,7 @@ private:
     object* parent_ = nullptr;
     std::vector<object*> children_;
     std::vector<std::unique_ptr<component>> components_;
+    std::uint64_t component_revision_ = 0;
 };
 
 }  // namespace engine

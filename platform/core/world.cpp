@@ -508,7 +508,9 @@ void world::flush_destroyed() {
             }
             if (c->awakened_) c->on_destroy();
             forget_component(*c);
-            auto& v = c->object_->components_;
+            object* owner = c->object_;
+            ++owner->component_revision_;
+            auto& v = owner->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
         }
         auto objs = std::exchange(pending_destroy_, {});

@@ -71,6 +71,76 @@ collider_rec* collider_at(const btCollisionObject* obj, int index, const btVecto
     return best;
 }
 
+void box_of(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+}
+
+/// Boxes that miss each other by more than a float's noise: the shapes in them cannot touch.
+bool apart(const btVector3& alo, const btVector3& ahi, const btVector3& blo, const btVector3& bhi) {
+    constexpr btScalar kSlack = 1e-3;
+    for (int i = 0; i < 3; ++i)
+        if (alo[i] > bhi[i] + kSlack || blo[i] > ahi[i] + kSlack) return true;
+    return false;
+}
+
+/// True when `inner` (a world box) lies wholly inside the box shape of `outer`, short of its
+/// rounded margin: then the two overlap, whatever convex shape fills `inner`.
+bool inside_box(const btCollisionObject& outer, const btVector3& lo, const btVector3& hi) {
+    if (outer.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto* box = static_cast<const btBoxShape*>(outer.getCollisionShape());
+    const btVector3 core = box->getHalfExtentsWithoutMargin() - btVector3(1e-3, 1e-3, 1e-3);
+    const btTransform to_local = outer.getWorldTransform().inverse();
+    for (int i = 0; i < 8; ++i) {
+        const btVector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
+        const btVector3 p = to_local(corner);
+        if (btFabs(p.x()) > core.x() || btFabs(p.y()) > core.y() || btFabs(p.z()) > core.z()) return false;
+    }
+    return true;
+}
+
+btScalar sphere_radius(const btCollisionObject& o) {
+    return static_cast<const btSphereShape*>(o.getCollisionShape())->getRadius();
+}
+
+/// A sphere against a box, as the contact test measures it: the box's core, rounded by its margin.
+bool sphere_meets_box(const btCollisionObject& sphere, const btCollisionObject& box) {
+    const auto* shape = static_cast<const btBoxShape*>(box.getCollisionShape());
+    const btVector3& core = shape->getHalfExtentsWithoutMargin();
+    const btVector3 rel = box.getWorldTransform().invXform(sphere.getWorldTransform().getOrigin());
+    btVector3 nearest = rel;
+    nearest.setMax(-core);
+    nearest.setMin(core);
+    const btScalar reach = sphere_radius(sphere) + shape->getMargin();
+    return (rel - nearest).length2() <= reach * reach;
+}
+
+/// Exact answers for the common primitive pairs; -1 when the contact test has to decide.
+int primitive_touch(const btCollisionObject& a, const btCollisionObject& b) {
+    const int ta = a.getCollisionShape()->getShapeType(), tb = b.getCollisionShape()->getShapeType();
+    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar reach = sphere_radius(a) + sphere_radius(b);
+        return (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length() - reach <= 0;
+    }
+    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE) return sphere_meets_box(a, b);
+    if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) return sphere_meets_box(b, a);
+    return -1;
+}
+
+/// Whether a trigger pair's shapes touch: their boxes and the primitive pairs settle most, the
+/// contact test the rest.
+bool shapes_touch(btCollisionWorld& queries, btCollisionObject& a, btCollisionObject& b, const btVector3& alo,
+                  const btVector3& ahi) {
+    btVector3 blo, bhi;
+    box_of(b, blo, bhi);
+    if (apart(alo, ahi, blo, bhi)) return false;
+    if (int known = primitive_touch(a, b); known >= 0) return known;
+    if (b.getCollisionShape()->isConvex() && inside_box(a, blo, bhi)) return true;
+    if (a.getCollisionShape()->isConvex() && inside_box(b, alo, ahi)) return true;
+    overlap_result hit;
+    queries.contactPairTest(&a, &b, hit);
+    return hit.touching;
+}
+
 vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocity : vec3{0}; }
 
 /// One event to raise, with what it needs kept by value or handle.
@@ -82,6 +152,17 @@ struct event {
     vec3 velocity_a{0}, velocity_b{0};
 };
 
+/// The contact listeners on `o`, looked up again only once its components changed.
+const std::vector<component*>& listeners_on(listener_cache& cache, const object& o) {
+    if (cache.revision != o.component_revision()) {
+        cache.found.clear();
+        for (auto& c : o.components())
+            if (dynamic_cast<contact_listener*>(c.get())) cache.found.push_back(c.get());
+        cache.revision = o.component_revision();
+    }
+    return cache.found;
+}
+
 void deliver(state& s, const event& e, bool side_a) {
     collider* self = (side_a ? e.pair.a : e.pair.b).get();
     collider* other = (side_a ? e.pair.b : e.pair.a).get();
@@ -89,12 +170,16 @@ void deliver(state& s, const event& e, bool side_a) {
     rigid_body* self_body = (side_a ? e.pair.body_a : e.pair.body_b).get();
 
     std::vector<handle<component>> listeners;
-    auto gather = [&](object& o) {
-        for (auto& c : o.components())
-            if (dynamic_cast<contact_listener*>(c.get())) listeners.emplace_back(c.get());
+    auto gather = [&](listener_cache* cache, object& o) {
+        listener_cache scratch;
+        for (component* c : listeners_on(cache ? *cache : scratch, o)) listeners.emplace_back(c);
     };
-    gather(self->object());
-    if (self_body && &self_body->object() != &self->object()) gather(self_body->object());
+    collider_rec* self_rec = access::rec(*self);
+    gather(self_rec ? &self_rec->listeners : nullptr, self->object());
+    if (self_body && &self_body->object() != &self->object()) {
+        body_rec* b = access::rec(*self_body);
+        gather(b ? &b->listeners : nullptr, self_body->object());
+    }
     if (listeners.empty()) return;
 
     collision info;
@@ -118,6 +203,7 @@ void deliver(state& s, const event& e, bool side_a) {
         other = (side_a ? e.pair.b : e.pair.a).get();
         if (!self || !other) return;
         auto* l = dynamic_cast<contact_listener*>(c);
+        if (!l) continue;
         if (e.pair.kind == contact_kind::trigger) {
             if (e.phase == event::enter)
                 l->on_trigger_enter(*other);
@@ -152,11 +238,14 @@ void raise(state& s, const event& e) {
 
 }  // namespace
 
-std::map<pair_key, touch> state::gather_touches() {
-    std::map<pair_key, touch> now;
+std::vector<touch> state::gather_touches() {
+    std::vector<touch> now;
+    std::unordered_map<pair_key, std::size_t, pair_hash> slot;
     auto note = [&](contact_kind kind, collider_rec& x, collider_rec& y) -> touch& {
         pair_key key = key_of(x, y);
-        touch& t = now[key];
+        auto [it, added] = slot.try_emplace(key, now.size());
+        if (added) now.emplace_back().key = key;
+        touch& t = now[it->second];
         t.kind = kind;
         t.a = x.serial < y.serial ? &x : &y;
         t.b = x.serial < y.serial ? &y : &x;
@@ -170,7 +259,7 @@ std::map<pair_key, touch> state::gather_touches() {
         collider_rec& t = *owned;
         if (!t.trigger || !t.in_query) continue;
         btVector3 lo, hi;
-        t.query.getCollisionShape()->getAabb(t.query.getWorldTransform(), lo, hi);
+        box_of(t.query, lo, hi);
         candidates found;
         query_broadphase.aabbTest(lo, hi, found);
         for (collider_rec* c : found.found) {
@@ -178,9 +267,7 @@ std::map<pair_key, touch> state::gather_touches() {
             if (c->trigger && c->serial < t.serial) continue;  // tested from c's side
             if (same_body(t, *c)) continue;
             if (!t.owner && !t.moved && !c->owner && !c->moved) continue;
-            overlap_result hit;
-            queries.contactPairTest(&t.query, &c->query, hit);
-            if (hit.touching) note(contact_kind::trigger, t, *c);
+            if (shapes_touch(queries, t.query, c->query, lo, hi)) note(contact_kind::trigger, t, *c);
         }
     }
 
@@ -205,25 +292,39 @@ std::map<pair_key, touch> state::gather_touches() {
             t.points.push_back({mid, normal, static_cast<float>(pt.getDistance())});
         }
     }
+    std::sort(now.begin(), now.end(), [](const touch& x, const touch& y) { return x.key < y.key; });
     return now;
 }
 
-void state::raise_events(std::map<pair_key, touch> now) {
+namespace {
+
+void by_key(std::vector<event>& events) {
+    std::sort(events.begin(), events.end(), [](const event& x, const event& y) { return x.key < y.key; });
+}
+
+}  // namespace
+
+void state::raise_events(std::vector<touch> now) {
     std::vector<event> exits, enters, stays;
     auto make = [](event::phase_t phase, const pair_key& key, const pair_state& p) {
         event e{phase, key, p, {}, {}, {}};
         return e;
     };
+    std::unordered_map<pair_key, contact_kind, pair_hash> kind_now;
+    kind_now.reserve(now.size());
+    for (const touch& t : now) kind_now.emplace(t.key, t.kind);
     for (auto it = pairs.begin(); it != pairs.end();) {
-        auto found = now.find(it->first);
-        if (found == now.end() || found->second.kind != it->second.kind) {
+        auto found = kind_now.find(it->first);
+        if (found == kind_now.end() || found->second != it->second.kind) {
             exits.push_back(make(event::exit, it->first, it->second));
             it = pairs.erase(it);
         } else {
             ++it;
         }
     }
-    for (auto& [key, t] : now) {
+    by_key(exits);
+    for (touch& t : now) {
+        const pair_key& key = t.key;
         auto it = pairs.find(key);
         bool fresh = it == pairs.end();
         if (fresh) {
@@ -262,6 +363,7 @@ void state::raise_exits_for(std::uint64_t serial) {
             ++it;
         }
     }
+    by_key(exits);
     for (auto& e : exits) raise(*this, e);
 }
 

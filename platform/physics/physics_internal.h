@@ -54,6 +54,12 @@ inline constexpr int tag_collider = 2;
 
 struct body_rec;
 
+/// The contact listeners among an object's components, as found at a component revision.
+struct listener_cache {
+    std::uint64_t revision = ~std::uint64_t{0};
+    std::vector<component*> found;
+};
+
 struct collider_rec {
     collider* comp = nullptr;
     handle<collider> alive;
@@ -79,6 +85,7 @@ struct collider_rec {
     bool settled = false;                           // has been through a step
     bool moved = false;                             // static, and moved by its transform since it settled
     bool warned_hull = false;
+    listener_cache listeners;  // on the collider's object
 };
 
 struct body_config {
@@ -107,9 +114,15 @@ struct body_rec {
     pose kinematic_target;         // where a kinematic body goes in this step
     bool kinematic_moved = false;  // by move_position / move_rotation
     bool warned_mass = false;
+    listener_cache listeners;  // on the body's object
 };
 
 using pair_key = std::pair<std::uint64_t, std::uint64_t>;  // creation indices, lower first
+struct pair_hash {
+    std::size_t operator()(const pair_key& k) const {
+        return std::hash<std::uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+};
 
 enum class contact_kind { trigger, collision };
 
@@ -122,6 +135,7 @@ struct pair_state {
 
 /// One pair touching after a step.
 struct touch {
+    pair_key key;
     contact_kind kind = contact_kind::trigger;
     collider_rec* a = nullptr;  // the older collider
     collider_rec* b = nullptr;
@@ -149,7 +163,7 @@ struct state {
     std::map<std::uint64_t, std::unique_ptr<collider_rec>> colliders;  // by creation index
     std::map<std::uint64_t, std::unique_ptr<body_rec>> bodies;
     std::unordered_map<const object*, body_rec*> body_on;  // the body of an object
-    std::map<pair_key, pair_state> pairs;                  // touching, as last raised
+    std::unordered_map<pair_key, pair_state, pair_hash> pairs;  // touching, as last raised
     std::vector<handle<collider>> fresh;                   // added, not yet built
 
     vec3 gravity{0, -9.81f, 0};
@@ -175,8 +189,9 @@ struct state {
     void write_back();
     body_rec* owner_of(const collider& c) const;
     // physics_contacts.cpp
-    std::map<pair_key, touch> gather_touches();
-    void raise_events(std::map<pair_key, touch> now);
+    /// The pairs touching now, in key order.
+    std::vector<touch> gather_touches();
+    void raise_events(std::vector<touch> now);
     void raise_exits_for(std::uint64_t serial);
 };
 
