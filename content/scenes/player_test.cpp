@@ -1,8 +1,8 @@
 // "PlayerTest": a sandbox for the player character. Flat ground, a slope, a low step, a ledge to
 // climb, a wall of the same height on the not-climbable layer, a few standing "Bot" dummies to
 // aim at, the sun, the in-level menu (with the settings) and the player: the guard when the
-// guard flag is set, else the contestant. The button "SwitchPlayerButton" flips the flag and
-// reloads the sandbox.
+// guard flag is set, else the contestant, with the two rewarded power-ups. The button
+// "SwitchPlayerButton" flips the flag and reloads the sandbox.
 
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/player_template.h"
+#include "content/templates/power_ups.h"
 #include "content/templates/templates.h"
 #include "content/templates/ui_parts.h"
 #include "platform/physics/physics_world.h"
@@ -85,7 +86,9 @@ void build_player_test(engine::world& w) {
         Player::PlayerIsSecurity = !Player::PlayerIsSecurity;
         w.load_scene("PlayerTest");
     });
-    w.instantiate(Player::PlayerIsSecurity ? player_security_template : player_template, vec3{0}, engine::quat_identity);
+    if (engine::object* player = w.instantiate(Player::PlayerIsSecurity ? player_security_template : player_template,
+                                               vec3{0}, engine::quat_identity))
+        AddPowerUps(w, *player);
 }
 
 }  // namespace content
