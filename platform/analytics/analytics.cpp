@@ -24,11 +24,11 @@ analytics& analytics::of(world& w) {
 analytics& analytics::attach(world& w, std::filesystem::path file) { return w.emplace_service<analytics>(std::move(file)); }
 
 void analytics::record_ad_event(ad_action action, ad_type type, std::string_view network, std::string_view placement) {
-    const nlohmann::json j = {{"event", name_of(action)},
+    const nlohmann::ordered_json j = {{"event", name_of(action)},
                               {"ad_type", name_of(type)},
                               {"network", std::string(network)},
                               {"placement", std::string(placement)}};
-    std::string line = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string line = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     lines_.push_back(line);
     if (file_.empty()) return;
     std::ofstream out(file_, std::ios::app | std::ios::binary);
