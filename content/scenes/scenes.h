@@ -27,6 +27,9 @@ void build_green_red_light_with_bots(engine::world& w, int botCount);
 /// "GlassesPlatforms": the glass bridge with its pairs of panes, bots and end zone.
 void build_glasses_platforms(engine::world& w);
 
+/// "ShopTest": a sandbox of the hub's shop and daily-reward entries.
+void build_shop_test(engine::world& w);
+
 /// "Rooms": the door rooms, with the dance floor, the rooms round it and the guards.
 void build_rooms(engine::world& w);
 /// "CyclesTests": the cycle-test circuit with its five stations and finish.

@@ -14,9 +14,11 @@
 #include "challenge/red_light/BotController.h"
 #include "content/kit/scene_kit.h"
 #include "content/models/bot_animator.h"
+#include "content/models/cosmetic_meshes.h"
 #include "content/models/humanoid_rig.h"
 #include "content/sounds/sound_bank.h"
 #include "content/templates/effects.h"
+#include "content/templates/skin_groups.h"
 #include "platform/audio/audio_source.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/primitive_colliders.h"
@@ -177,43 +179,6 @@ void AddNumberPatches(engine::world& w, engine::object& model, engine::object& s
 
 // ---- Random items for BotRandomSkin.
 
-struct ItemMeshes {
-    mesh_ptr baseball_cap, crown, horns;
-    mesh_ptr angel_wings, bat_wings, butterfly_wings;
-    mesh_ptr swatch;
-};
-
-const ItemMeshes& Items() {
-    static const ItemMeshes m = [] {
-        ItemMeshes i;
-        // Cap point space: on top of the head, the face looking along +Z.
-        i.baseball_cap = shapes::combine({{shapes::sphere(0.15f, 20, 10), At({0, -0.07f, -0.01f}, {1, 0.6f, 1})},
-                                          {shapes::box({0.2f, 0.015f, 0.14f}), At({0, -0.09f, 0.17f})}},
-                                         true, "baseball cap");
-        i.crown = shapes::combine({{shapes::cylinder(0.12f, 0.07f, 16), At({0, 0.01f, 0})},
-                                   {shapes::cone(0.03f, 0.08f, 6), At({0, 0.08f, 0.11f})},
-                                   {shapes::cone(0.03f, 0.08f, 6), At({0.11f, 0.08f, 0})},
-                                   {shapes::cone(0.03f, 0.08f, 6), At({-0.11f, 0.08f, 0})},
-                                   {shapes::cone(0.03f, 0.08f, 6), At({0, 0.08f, -0.11f})}},
-                                  true, "crown");
-        i.horns = shapes::combine({{shapes::cone(0.04f, 0.16f, 10), At({-0.09f, 0.0f, 0.02f}, {0, 0, 25}, vec3{1})},
-                                   {shapes::cone(0.04f, 0.16f, 10), At({0.09f, 0.0f, 0.02f}, {0, 0, -25}, vec3{1})}},
-                                  true, "horns");
-        // Wings point space: on the upper back, the wings spreading out behind (-Z).
-        auto pair = [](vec3 size, float spread, float tilt, const char* name) {
-            return shapes::combine({{shapes::box(size), At({-size.x * 0.5f, 0.05f, -0.05f}, {0, -spread, tilt}, vec3{1})},
-                                    {shapes::box(size), At({size.x * 0.5f, 0.05f, -0.05f}, {0, spread, -tilt}, vec3{1})}},
-                                   true, name);
-        };
-        i.angel_wings = pair({0.45f, 0.3f, 0.03f}, 25, -15, "angel wings");
-        i.bat_wings = pair({0.5f, 0.22f, 0.02f}, 15, -5, "bat wings");
-        i.butterfly_wings = pair({0.3f, 0.38f, 0.015f}, 30, 0, "butterfly wings");
-        i.swatch = shapes::box(vec3{0.05f});
-        return i;
-    }();
-    return m;
-}
-
 engine::object& PointOr(engine::object& model, const char* path) {
     engine::object* p = model.find_child(path);
     return p ? *p : model;
@@ -312,6 +277,7 @@ engine::object& AddContestantFigure(engine::world& w, engine::object& bot) {
     engine::object& model = w.create_object("Model", &bot);
     const models::humanoid_rig rig = models::build_humanoid(model);  // the default look is the tracksuit
     if (engine::object* head = rig.head.get()) AddHeads(w, model, *head);
+    AddSkinGroups(w, model, true);
     if (engine::object* spine = model.find_child(joints::spine)) AddNumberPatches(w, model, *spine);
     model.add_component<engine::outline>().set_enabled(false);
     models::add_contestant_bot_animator(model);
@@ -326,7 +292,7 @@ BotRandomSkin& AddRandomSkinItems(engine::world& w, engine::object& model) {
     const bool wasActive = model.active_self();
     if (!w.building()) model.set_active(false);
 
-    const ItemMeshes& mesh = Items();
+    const models::cosmetic_meshes& mesh = models::cosmetics();
     auto& skin = model.add_component<BotRandomSkin>();
     auto addItems = [&](engine::object& parent, const char* name,
                         std::initializer_list<std::pair<const char*, const mesh_ptr*>> items, vec4 color) {

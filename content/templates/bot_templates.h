@@ -43,8 +43,9 @@ inline constexpr const char* guard_bot_template = "GuardBot";
 /// content/models/bot_animator.h: bool "RunBot"; triggers "DieBot", "DropTrigger", "die",
 /// "BatTrigger", "walk", "idle", "jump"; base-layer clips "idle.001", "walk.002", "jump.001",
 /// "run", ...). Also adds the audio sources "stepSound" and "jumpSound" under `bot`. Returns
-/// "Model" (the animator's object). Contestants wear the uniform: no caps, wings or body colours
-/// (see AddRandomSkinItems for bots that should).
+/// "Model" (the animator's object). Contestants wear the uniform with a random head and back item
+/// of the skin groups (content/templates/skin_groups.h), drawn each time the model is switched on;
+/// no body colours (see AddRandomSkinItems for bots that should).
 engine::object& AddContestantFigure(engine::world& w, engine::object& bot);
 
 /// A contestant that walks where its level sends it: `name` (tag "Bot") at `feet` facing `yaw`,

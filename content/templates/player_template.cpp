@@ -7,6 +7,7 @@
 #include "content/models/player_animator.h"
 #include "content/sounds/sound_bank.h"
 #include "content/templates/effects.h"
+#include "content/templates/skin_groups.h"
 #include "content/templates/ui_parts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kit/camera_position_smoother.h"
@@ -87,6 +88,8 @@ engine::animator& AddFigure(engine::world& w, engine::object& root, bool guard) 
     engine::object& model = w.create_object("Model", &modelRoot);
     engine::object& figure = w.create_object("character2", &model);
     models::build_humanoid(figure, guard ? GuardLook() : ContestantLook());
+    // The contestant wears what the player chose in the shop; the guard wears the uniform.
+    if (!guard) AddSkinGroups(w, figure, false);
     if (guard)
         if (engine::object* hand = figure.find_child(models::joints::hand_r)) {
             engine::object& gun = AddBox(w, *hand, "Gun", {0, -0.08f, 0.12f}, {0.08f, 0.12f, 0.4f}, {0.1f, 0.1f, 0.12f, 1});

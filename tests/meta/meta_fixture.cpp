@@ -1,10 +1,11 @@
 #include "tests/meta/meta_fixture.h"
 
+#include "meta/ShopController.h"
 #include "platform/ui/button.h"
 
 namespace meta_test {
 
-void ResetMetaState() {}
+void ResetMetaState() { ShopController::ActiveGroupName.clear(); }
 
 MetaTest::MetaTest() { ResetMetaState(); }
 

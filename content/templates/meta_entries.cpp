@@ -1,0 +1,17 @@
+#include "content/templates/meta_entries.h"
+
+#include "content/templates/skin_shop.h"
+#include "content/templates/ui_parts.h"
+
+namespace content {
+
+void AddMetaEntries(engine::world& w, engine::object& canvas, engine::vec2 offset) {
+    AddSkinShop(w);
+    engine::object& column = AddElement(w, canvas, "MetaEntries", {260, 160});
+    Place(column, {0, 1}, offset, {260, 160});
+    AddColumn(column, 12);
+    engine::object& shop = AddButton(w, column, "ShopButton", {"Shop", "Магазин", "Mağaza"}, {260, 70}, palette::accent);
+    OnClick(shop, shop, [&w] { OpenShop(w); });
+}
+
+}  // namespace content
