@@ -71,12 +71,14 @@ void Player::InvokeStart() {
     if (world().active_scene_name() == GameControllerDravikGame::lastLevelSceneName) FindLeaderBoard();
 
     _musicManager = MusicManager::Live(world());
-    // Arena: `WithHealth` on this object is taken here once the arena's health model exists.
+    WithHealth = self.get_component<ArenaFighterHook>();
     _animationControl = self.get_component<AnimationControl>();
 
-    // Arena: the first active arena wallet, the object "ItalianMemGameController" and the offer
-    // panel (the first `TransformToAnimalOrderForSearch` marker, inactive included) are taken here
-    // once the arena exists; until then the panel stays empty.
+    moneyConrol = world().find_component<ArenaWalletHook>();
+    if (engine::object* arena = world().find("ItalianMemGameController"))
+        _italianMemGameController = arena->get_component<ArenaRoundHook>();
+    if (auto* marker = world().find_component<TransformToAnimalOrderForSearch>(true))
+        TransformToAnimalOrder = &marker->object();
     engine::object* panel = TransformToAnimalOrder.get();
     engine::logf("TransformToAnimalOrder ", panel ? panel->path() : std::string("null"));
 
@@ -87,8 +89,7 @@ void Player::InvokeStart() {
 void Player::FindLeaderBoard() { LeaderboardManager = world().find_component<WonRunLeaderboard>(true); }
 
 void Player::GetCharacterAttackController() {
-    // Arena: the first `CharacterAttackController` on this object or its children is taken here
-    // once the arena's melee model exists.
+    _CharacterAttackController = object().get_component_in_children<ArenaAttackHook>();
 }
 
 void Player::update() {

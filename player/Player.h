@@ -11,12 +11,17 @@
 // applies forced moves at its next physics step. A forced move of a player whose round has ended
 // moves it but leaves it stopped. Its references are looked up 1 s after it starts; missing
 // objects leave them empty and the steps that need them are skipped.
+//
+// In the meme arena it also offers the team's meme form and takes it for arena coins, returns to
+// the human model, and attacks through the current model's attack driver. It reaches the arena
+// only through the hooks of player/ArenaHooks.h.
 
 #include <string>
 #include <vector>
 
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
+#include "player/ArenaHooks.h"
 
 namespace engine {
 class audio_source;
@@ -63,7 +68,13 @@ public:
     /// The scene's leaderboard, looked up on the run's last level.
     engine::handle<WonRunLeaderboard> LeaderboardManager;
     engine::handle<MusicManager> _musicManager;
+    /// The arena health model on this object.
+    engine::handle<ArenaFighterHook> WithHealth;
     engine::handle<AnimationControl> _animationControl;
+    /// The arena coin wallet (the first active one).
+    engine::handle<ArenaWalletHook> moneyConrol;
+    /// The arena controller on "ItalianMemGameController".
+    engine::handle<ArenaRoundHook> _italianMemGameController;
     /// The meme-form offer panel.
     engine::handle<engine::object> TransformToAnimalOrder;
     engine::handle<DemoMenu> demoMenu;
@@ -73,6 +84,8 @@ public:
     std::string AnimalToTransformName = "Bober";
     /// Pending move position (local); zero means no request.
     engine::vec3 PosToFixedUpdate{0};
+    /// The attack driver of the current model (the first among the active children).
+    engine::handle<ArenaAttackHook> _CharacterAttackController;
     ShotHit HitInfo;
     int failedShootsAmount = 0;
 
@@ -105,6 +118,24 @@ public:
     /// around the move. The walker's momentum stays as it was.
     void MovePlayerToPos(engine::vec3 nextPos);
     void GetCharacterAttackController();
+
+    // The meme arena.
+    /// Price of the meme form in arena coins.
+    static constexpr int AnimalTransformPrice = 1000;
+    /// Shows the offer panel with the meme of `teamName` ("blue", else red) and forces the cursor.
+    void ShowTransformToAnimalOrder(const std::string& teamName);
+    /// Releases the forced cursor and hides the offer panel.
+    void HideTransformToAnimalOrder();
+    /// The panel's buy button: pays and takes the form on offer. A meme without a template costs
+    /// nothing; too few coins change nothing.
+    void OnBuyAnimalTransform();
+    /// Takes the meme form `animalName` (replacing a form in place); false, with nothing changed,
+    /// when no such template exists.
+    bool TransformToAnimal(const std::string& animalName);
+    /// Back to the human model; nothing without a form in place.
+    void TransformToDefault();
+    /// The on-screen attack button.
+    void ShotItalianAnimal();
     /// A particle of `other` hit the player (the bubble gun fails the player).
     void OnParticleCollision(engine::object& other);
 
@@ -120,4 +151,10 @@ private:
     /// Kinematic body, mover and walker off (`stop`), or the reverse.
     void SetPhysicsStopped(bool stop);
     void HitObject(engine::object& top);
+    /// The transformation effect under the model root and its sound.
+    void PlayTransformEffect();
+    /// The first animator under `model` drives the player's animation from now on.
+    void UseAnimatorOf(engine::object& model);
+    /// After a model change: the health model's lists and bar, and the attack driver.
+    void AfterModelChange();
 };

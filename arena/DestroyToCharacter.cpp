@@ -1,0 +1,3 @@
+#include "arena/DestroyToCharacter.h"
+
+void DestroyToCharacter::start() { world().destroy(object(), Lifetime); }
