@@ -3,6 +3,8 @@
 # Optional: -DSCENE=<first scene>; -DSEED=<n> (7 by default); -DREJECT="line1;..." lines that must
 # not appear anywhere; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on the world height
 # of the first active object of that path in the state dumped at exit.
+# The time limits here and on the tests only catch a hung run: a sanitizer build on a busy machine
+# runs a level many times slower than the game plays it.
 # The game runs in DATA, so a script's "dump <file>" with a relative path writes there.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -17,7 +19,7 @@ if(NOT DEFINED SEED)
   set(SEED 7)
 endif()
 execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --script "${SCRIPT}" --data-dir "${DATA}" ${extra}
-                WORKING_DIRECTORY "${DATA}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+                WORKING_DIRECTORY "${DATA}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit code ${rc}\n${out}\n${err}")
 endif()
