@@ -1,7 +1,9 @@
 #include "content/templates/meta_entries.h"
 
+#include "content/templates/daily_reward_modal.h"
 #include "content/templates/skin_shop.h"
 #include "content/templates/ui_parts.h"
+#include "meta/DailyRewardManager.h"
 
 namespace content {
 
@@ -12,6 +14,12 @@ void AddMetaEntries(engine::world& w, engine::object& canvas, engine::vec2 offse
     AddColumn(column, 12);
     engine::object& shop = AddButton(w, column, "ShopButton", {"Shop", "Магазин", "Mağaza"}, {260, 70}, palette::accent);
     OnClick(shop, shop, [&w] { OpenShop(w); });
+    DailyRewardManager& daily = AddDailyRewardModal(w);
+    engine::object& open =
+        AddButton(w, column, "DailyRewardButton", {"Daily reward", "Награда дня", "Günlük ödül"}, {260, 70}, palette::teal);
+    OnClick(open, open, [manager = engine::handle<DailyRewardManager>(daily)] {
+        if (DailyRewardManager* m = manager.get()) m->HandleOpenModal();
+    });
 }
 
 }  // namespace content
