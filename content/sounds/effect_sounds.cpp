@@ -228,30 +228,33 @@ buffer transform() {
     return b;
 }
 
-void put(std::vector<sound>& out, std::string name, buffer b, float peak, bool loops = false) {
-    normalize(b, peak);
-    out.push_back({std::move(name), std::move(b), {}, loops});
+void put(std::vector<recipe>& out, std::string name, buffer (*make)(), float peak, bool loops = false) {
+    out.push_back({name, loops, [name, make, peak, loops] {
+                       buffer b = make();
+                       normalize(b, peak);
+                       return sound{name, std::move(b), {}, loops};
+                   }});
 }
 
 }  // namespace
 
-void add_effects(std::vector<sound>& out) {
-    put(out, "steps", footstep(1, 80.0f, 800.0f), 0.8f);
-    put(out, "steps_2", footstep(2, 72.0f, 950.0f), 0.8f);
-    put(out, "steps_3", footstep(3, 88.0f, 700.0f), 0.8f);
-    put(out, "jump", jump(), 0.7f);
-    put(out, "land", land(), 0.85f);
-    put(out, "shot", shot(), 0.95f);
-    put(out, "crunch", crunch(), 0.85f);
-    put(out, "glass_break", glass_break(), 0.9f);
-    put(out, "punch", punch(), 0.9f);
-    put(out, "damage", damage(), 0.85f);
-    put(out, "drop", drop(), 0.85f);
-    put(out, "click", click(), 0.7f);
-    put(out, "clock", clock(), 0.7f, true);
-    put(out, "gong", gong(), 0.9f);
-    put(out, "teleport", teleport(), 0.6f);
-    put(out, "transform", transform(), 0.75f);
+void add_effects(std::vector<recipe>& out) {
+    put(out, "steps", [] { return footstep(1, 80.0f, 800.0f); }, 0.8f);
+    put(out, "steps_2", [] { return footstep(2, 72.0f, 950.0f); }, 0.8f);
+    put(out, "steps_3", [] { return footstep(3, 88.0f, 700.0f); }, 0.8f);
+    put(out, "jump", [] { return jump(); }, 0.7f);
+    put(out, "land", [] { return land(); }, 0.85f);
+    put(out, "shot", [] { return shot(); }, 0.95f);
+    put(out, "crunch", [] { return crunch(); }, 0.85f);
+    put(out, "glass_break", [] { return glass_break(); }, 0.9f);
+    put(out, "punch", [] { return punch(); }, 0.9f);
+    put(out, "damage", [] { return damage(); }, 0.85f);
+    put(out, "drop", [] { return drop(); }, 0.85f);
+    put(out, "click", [] { return click(); }, 0.7f);
+    put(out, "clock", [] { return clock(); }, 0.7f, true);
+    put(out, "gong", [] { return gong(); }, 0.9f);
+    put(out, "teleport", [] { return teleport(); }, 0.6f);
+    put(out, "transform", [] { return transform(); }, 0.75f);
 }
 
 }  // namespace content::recipes

@@ -179,31 +179,34 @@ buffer meme_chip() {
     return melody({{72, 1}, {76, 1}, {79, 1}, {84, 1}, {79, 1}, {76, 1}, {72, 1}, {79, 1}, {84, 4}}, 0.11f, 0.9f, chip);
 }
 
-void put(std::vector<sound>& out, std::string name, buffer b, float peak) {
-    normalize(b, peak);
-    out.push_back({std::move(name), std::move(b), {}, false});
+void put(std::vector<recipe>& out, std::string name, buffer (*make)(), float peak) {
+    out.push_back({name, false, [name, make, peak] {
+                       buffer b = make();
+                       normalize(b, peak);
+                       return sound{name, std::move(b), {}, false};
+                   }});
 }
 
 }  // namespace
 
-void add_signals(std::vector<sound>& out) {
-    put(out, "wrong_shot", wrong_shot(), 0.65f);
-    put(out, "alert", alert(), 0.42f);
-    put(out, "success", success(), 0.75f);
-    put(out, "checkpoint", checkpoint(), 0.7f);
-    put(out, "win", win(), 0.8f);
-    put(out, "fail", fail(), 0.7f);
-    put(out, "fail_2", fail_2(), 0.5f);
-    put(out, "coin", coin(), 0.55f);
-    put(out, "countdown", countdown(), 0.65f);
-    put(out, "pip", pip(), 0.45f);
-    put(out, "trigger_enter", trigger_enter(), 0.7f);
-    put(out, "doll_song", doll_song(), 0.8f);
-    put(out, "red_light", red_light(), 0.6f);
-    put(out, "meme_1", meme_kazoo(), 0.8f);
-    put(out, "meme_2", meme_boing(), 0.8f);
-    put(out, "meme_3", meme_bassoon(), 0.45f);
-    put(out, "meme_4", meme_chip(), 0.4f);
+void add_signals(std::vector<recipe>& out) {
+    put(out, "wrong_shot", [] { return wrong_shot(); }, 0.65f);
+    put(out, "alert", [] { return alert(); }, 0.42f);
+    put(out, "success", [] { return success(); }, 0.75f);
+    put(out, "checkpoint", [] { return checkpoint(); }, 0.7f);
+    put(out, "win", [] { return win(); }, 0.8f);
+    put(out, "fail", [] { return fail(); }, 0.7f);
+    put(out, "fail_2", [] { return fail_2(); }, 0.5f);
+    put(out, "coin", [] { return coin(); }, 0.55f);
+    put(out, "countdown", [] { return countdown(); }, 0.65f);
+    put(out, "pip", [] { return pip(); }, 0.45f);
+    put(out, "trigger_enter", [] { return trigger_enter(); }, 0.7f);
+    put(out, "doll_song", [] { return doll_song(); }, 0.8f);
+    put(out, "red_light", [] { return red_light(); }, 0.6f);
+    put(out, "meme_1", [] { return meme_kazoo(); }, 0.8f);
+    put(out, "meme_2", [] { return meme_boing(); }, 0.8f);
+    put(out, "meme_3", [] { return meme_bassoon(); }, 0.45f);
+    put(out, "meme_4", [] { return meme_chip(); }, 0.4f);
 }
 
 }  // namespace content::recipes

@@ -1,38 +1,64 @@
 #include "content/sounds/sound_bank.h"
 
 #include <chrono>
+#include <thread>
 
 #include "content/sounds/recipes.h"
 #include "platform/core/log.h"
 
 namespace content {
+namespace {
+
+engine::audio_clip::pcm to_pcm(recipes::sound s) {
+    if (s.right.empty()) {
+        if (!s.loops) synth::fade_edges(s.left, 0.001f, 0.004f);
+        return {1, std::move(s.left)};
+    }
+    std::vector<float> stereo(2 * s.left.size());
+    for (std::size_t i = 0; i < s.left.size(); ++i) {
+        stereo[2 * i] = s.left[i];
+        stereo[2 * i + 1] = i < s.right.size() ? s.right[i] : 0.0f;
+    }
+    return {2, std::move(stereo)};
+}
+
+}  // namespace
 
 sound_bank::sound_bank() {
     const auto began = std::chrono::steady_clock::now();
-    std::vector<recipes::sound> sounds;
-    recipes::add_effects(sounds);
-    recipes::add_signals(sounds);
-    recipes::add_loops(sounds);
-    for (auto& s : sounds) {
-        if (s.right.empty()) {
-            if (!s.loops) synth::fade_edges(s.left, 0.001f, 0.004f);
-            clips_[s.name] = engine::audio_clip::make(s.name, 1, std::move(s.left));
-        } else {
-            std::vector<float> stereo(2 * s.left.size());
-            for (std::size_t i = 0; i < s.left.size(); ++i) {
-                stereo[2 * i] = s.left[i];
-                stereo[2 * i + 1] = i < s.right.size() ? s.right[i] : 0.0f;
-            }
-            clips_[s.name] = engine::audio_clip::make(s.name, 2, std::move(stereo));
-        }
-        if (s.loops) loops_.insert(s.name);
-    }
+    list_recipes();
+    for (const auto& [name, clip] : clips_) clip->prepare();
     seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
+sound_bank::sound_bank(deferred_t) {
+    list_recipes();
+    // The loops first: the music is what a scene usually starts with.
+    std::vector<engine::audio_clip_ptr> order;
+    for (const auto& [name, clip] : clips_)
+        if (loops_.count(name)) order.push_back(clip);
+    for (const auto& [name, clip] : clips_)
+        if (!loops_.count(name)) order.push_back(clip);
+    // Detached: the shared bank lives until the process ends, and an exit does not wait for it.
+    std::thread([order = std::move(order)] {
+        for (const auto& clip : order) clip->prepare();
+    }).detach();
+}
+
+void sound_bank::list_recipes() {
+    std::vector<recipes::recipe> all;
+    recipes::add_effects(all);
+    recipes::add_signals(all);
+    recipes::add_loops(all);
+    for (auto& r : all) {
+        clips_[r.name] = engine::audio_clip::make_deferred(r.name, [make = std::move(r.make)] { return to_pcm(make()); });
+        if (r.loops) loops_.insert(r.name);
+    }
+}
+
 const sound_bank& sound_bank::shared() {
-    static const sound_bank bank;
-    return bank;
+    static const sound_bank* bank = new sound_bank(deferred_t{});
+    return *bank;
 }
 
 engine::audio_clip_ptr sound_bank::find(std::string_view name) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds, synthesised in memory at start-up from oscillators, seeded noise and
-// envelopes: the same clips on every run, in well under a second.
+// The game's sounds, synthesised in memory from oscillators, seeded noise and envelopes: the
+// same clips on every run, in well under a second.
 //
 // Clips by name: the foley ("steps", "steps_2", "steps_3", "jump", "land", "shot", "crunch",
 // "glass_break", "punch", "damage", "drop", "click", "clock", "gong", "teleport", "transform"),
@@ -21,9 +21,10 @@ namespace content {
 
 class sound_bank {
 public:
-    /// Synthesises every clip.
+    /// Synthesises every clip now.
     sound_bank();
-    /// The process's bank, synthesised on the first call.
+    /// The process's bank, never destroyed. Its clips are made on first use, and meanwhile one after
+    /// another on a thread of their own, so that starting the game waits only for what it plays at once.
     static const sound_bank& shared();
 
     /// The clip named `name`; an unknown name logs a line and gives nullptr.
@@ -33,10 +34,14 @@ public:
     bool loops(std::string_view name) const { return loops_.find(name) != loops_.end(); }
     /// Every clip name, sorted.
     std::vector<std::string> names() const;
-    /// Wall-clock seconds the synthesis took.
+    /// Wall-clock seconds the synthesis took (0 for the shared bank, which makes its clips later).
     double synthesis_seconds() const { return seconds_; }
 
 private:
+    struct deferred_t {};
+    explicit sound_bank(deferred_t);
+    void list_recipes();
+
     std::map<std::string, engine::audio_clip_ptr, std::less<>> clips_;
     std::set<std::string, std::less<>> loops_;
     double seconds_ = 0;

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 
 namespace engine {
 
-audio_clip::audio_clip(std::string name, int channels, std::vector<float> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {
+audio_clip::audio_clip(std::string name, int channels, std::vector<float> samples) : name_(std::move(name)) {
+    take({channels, std::move(samples)});
+}
+
+audio_clip::audio_clip(std::string name, std::function<pcm()> make) : name_(std::move(name)), deferred_(true), make_(std::move(make)) {}
+
+void audio_clip::take(pcm data) const {
+    int channels = data.channels;
+    samples_ = std::move(data.samples);
     if (channels < 1) {
         logf("audio clip '", name_, "': ", channels, " channels; taken as mono");
         channels = 1;
