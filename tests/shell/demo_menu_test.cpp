@@ -11,6 +11,7 @@
 #include "shell/FrameRateCounter.h"
 #include "shell/MusicManager.h"
 #include "shell/SceneManagerCustom.h"
+#include "shell/AdHooks.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -136,6 +137,33 @@ TEST_F(DemoMenuTest, RestartReloadsTheLevelBehindTheFader) {
     EXPECT_FALSE(before) << "a fresh copy of the level";
     EXPECT_EQ(w->active_scene_name(), "Level");
     EXPECT_EQ(CountNamed(*w, "DemoControls"), 1);
+}
+
+// The ads stand in for themselves here: the shell sees them only through its hooks.
+struct FakeAds : engine::component, PacedAdHub, InterstitialRequests {
+    bool showing = false;
+    std::vector<float> requests;
+    void AnimatorShowSmallNew() override {}
+    bool IsAdShowing() const override { return showing; }
+    void ShowInterstitial(float timeToShow) override { requests.push_back(timeToShow); }
+};
+
+TEST_F(DemoMenuTest, AnAdOnScreenHoldsThePanelAndTheRestartAsksTheScenesAdsFirst) {
+    OpenLevel();
+    engine::object& hubObject = w->create_object("Yandex");
+    hubObject.set_tag("yandex");
+    auto& hub = hubObject.add_component<FakeAds>();
+    hub.showing = true;
+    Press(engine::key_code::c);
+    EXPECT_FALSE(PanelShown());
+    hub.showing = false;
+    Press(engine::key_code::c);
+    EXPECT_TRUE(PanelShown());
+
+    auto& ads = w->create_object("AppodealAdsManager").add_component<FakeAds>();
+    Menu().RestartGameFun();
+    EXPECT_EQ(ads.requests, std::vector<float>{0});
+    EXPECT_TRUE(hub.requests.empty());
 }
 
 TEST_F(DemoMenuTest, ShadowsAndPresetCarryIntoTheNextLevel) {

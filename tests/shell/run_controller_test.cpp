@@ -13,6 +13,7 @@
 #include "shell/GameControllerDravikGame.h"
 #include "shell/Language.h"
 #include "shell/SceneManagerCustom.h"
+#include "shell/AdHooks.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -134,6 +135,22 @@ TEST_F(RunControllerTest, CopiesOfTheServicesGoAndTheLiveOnesStay) {
     EXPECT_EQ(language->CurrentLanguage, "en") << "the copy's own default must not leak into the live service";
     EXPECT_EQ(controller->RandomLevels().size(), 2u);
     EXPECT_TRUE(w->is_kept(controller->object()));
+}
+
+struct FakeHub : engine::component, PacedAdHub {
+    int requests = 0;
+    void AnimatorShowSmallNew() override { ++requests; }
+    bool IsAdShowing() const override { return false; }
+};
+
+TEST_F(RunControllerTest, EveryStepOfARunAsksTheAdsHubForAPacedInterstitial) {
+    OpenMenu(3);
+    engine::object& hubObject = w->create_object("Yandex");
+    auto& hub = hubObject.add_component<FakeHub>();
+    w->keep_across_loads(hubObject);
+    hubObject.set_active(false);  // found inactive too
+    PlayRun("StartNewGameButton");
+    EXPECT_EQ(hub.requests, 6) << "the start and the five continues";
 }
 
 TEST_F(RunControllerTest, ButtonsWithoutAControllerDoNothing) {
