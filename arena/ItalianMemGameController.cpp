@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/AdTimerCanvasForSearch.h"
 #include "arena/BotItalianAnimal.h"
 #include "arena/MemeDraw.h"
 #include "arena/MoneyControllerItalianAnimals.h"
 #include "arena/WithHealth.h"
+#include "platform/analytics/analytics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/nav/nav_agent.h"
@@ -20,6 +22,7 @@
 namespace {
 constexpr float kTranslateDelay = 2;
 constexpr float kPresentationLead = 2;
+constexpr float kAdScreenDelay = 3;
 
 template <class T>
 engine::handle<T> On(engine::world& w, const char* name) {
@@ -68,11 +71,12 @@ void ItalianMemGameController::start() {
     DrawWinsText = w.find("DrawWinsText");
     freeArea = w.find("FreeAreForBotsCollider");
     wallet = w.find_component<MoneyControllerItalianAnimals>();
-    // Ads: the ad countdown screen (through its marker, inactive included) and the ads hub are
-    // taken here once the ads hub exists; until then the arena runs without its ad steps.
+    auto* adScreen = w.find_component<AdTimerCanvasForSearch>(true);
+    AdTimer = engine::handle<engine::object>(adScreen ? &adScreen->object() : nullptr);
+    yandexScript = engine::handle<yandex>(w.find_component<yandex>(true));
 
     for (auto* caption : {&RedWinsText, &BlueWinsText, &DrawWinsText}) SetActive(*caption, false);
-    // Analytics: the SDK is initialised here once it exists.
+    engine::analytics::analytics::of(w).initialise();
     invoke(&ItalianMemGameController::InvokeStart, kTranslateDelay);
 }
 
@@ -310,13 +314,15 @@ void ItalianMemGameController::OnFightTimeEnd() {
     roundState = "free_time";
     SetActive(WallGameArena, false);
     TeamNamePlayer.clear();
-    // Ads: here the hub is asked whether its interstitial gap has passed (logged as
-    // "yandexScript.CheckCanShowAdFromTimer True/False") and `InvokeAdTimerActivate` is called
-    // 3 s later, once the ads hub exists.
+    const yandex* hub = yandexScript.get();
+    engine::logf("yandexScript.CheckCanShowAdFromTimer ", hub && hub->CheckCanShowAdFromTimer() ? "True" : "False");
+    invoke(&ItalianMemGameController::InvokeAdTimerActivate, kAdScreenDelay);
 }
 
 void ItalianMemGameController::InvokeAdTimerActivate() {
-    // Ads: switches `AdTimer` on when the hub's gap has passed, once the ads hub exists.
+    const yandex* hub = yandexScript.get();
+    if (hub && hub->CheckCanShowAdFromTimer())
+        if (engine::object* screen = AdTimer.get()) screen->set_active(true);
 }
 
 ArenaMemeOffer ItalianMemGameController::TeamMeme(const std::string& teamName) const {

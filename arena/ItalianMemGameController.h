@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/yandex.h"
 #include "arena/MemItem.h"
 #include "platform/core/bounds.h"
 #include "platform/core/world.h"
@@ -61,7 +62,9 @@ public:
     engine::handle<engine::object> RedWinsText, BlueWinsText, DrawWinsText;
     engine::handle<MoneyControllerItalianAnimals> wallet;
     engine::handle<engine::object> freeArea;
+    /// The ad countdown screen (the object of the first `AdTimerCanvasForSearch`).
     engine::handle<engine::object> AdTimer;
+    engine::handle<yandex> yandexScript;
     std::vector<engine::handle<InternationalText>> TranslateOnStart;
     float FreeStateTimer = 5;
     bool FreeTimeWasStarted = false;

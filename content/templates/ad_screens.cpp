@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdTimerCanvasForSearch.h"
 #include "ads/AnimationFullScreenAdScreen.h"
 #include "ads/AppodealAdsManager.h"
 #include "ads/AppodealAdsRewardedManager.h"
@@ -44,6 +45,7 @@ engine::object& AddAdCountdownScreen(engine::world& w) {
         if (engine::ui::text* t = label.get()) t->set(std::to_string(std::max(1, static_cast<int>(std::ceil(secondsLeft)))));
     });
     countdown.add_event(kCountdown, "ShowFullScreenAdTimer2");
+    screen.add_component<AdTimerCanvasForSearch>();
     auto& component = screen.add_component<AnimationFullScreenAdScreen>();
     engine::handle<AnimationFullScreenAdScreen> self(component);
     screen.add_component<engine::animation_events>().register_event(

@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The ad countdown screen "AdTimer" on a canvas of its own, switched off: a full-screen panel
+/// The ad countdown screen "AdTimer" (marker `AdTimerCanvasForSearch`) on a canvas of its own, switched off: a full-screen panel
 /// with "An ad starts in" and a number counting 3, 2, 1 in real time, whose countdown ends with
 /// the animation event "ShowFullScreenAdTimer2" of its `AnimationFullScreenAdScreen`. Returns it.
 engine::object& AddAdCountdownScreen(engine::world& w);

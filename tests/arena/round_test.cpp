@@ -9,6 +9,10 @@
 #include "platform/core/random.h"
 #include "platform/storage/preferences.h"
 #include "player/Player.h"
+#include "ads/AdTimerCanvasForSearch.h"
+#include "ads/AnimationFullScreenAdScreen.h"
+#include "ads/yandex.h"
+#include "platform/analytics/analytics.h"
 #include "tests/arena/arena_fixture.h"
 #include "tests/support/process_state.h"
 
@@ -190,6 +194,33 @@ TEST_F(RoundTest, TheNextFreeTimeClearsTheTeamsButNotThePlayer) {
     int roaming = 0;
     for (BotItalianAnimal* b : w->find_components<BotItalianAnimal>()) roaming += b->IsAttackMode ? 0 : 1;
     EXPECT_EQ(roaming, 10);
+}
+
+TEST_F(RoundTest, ThreeSecondsAfterAFightTheAdCountdownComesWhenTheHubsGapHasPassed) {
+    for (bool gapPassed : {true, false}) {
+        engine::object* screen = nullptr;
+        Make({}, [&](engine::world& s) {
+            s.create_object("Yandex").add_component<yandex>();
+            engine::object& o = s.create_object("AdTimer");
+            o.add_component<AdTimerCanvasForSearch>();
+            o.add_component<AnimationFullScreenAdScreen>();
+            o.set_active(false);
+            screen = &o;
+        });
+        Step();
+        EXPECT_TRUE(engine::analytics::analytics::of(*w).is_initialised());
+        yandex::ShortAdTime = w->time().time() - (gapPassed ? 46.0f : 10.0f);
+        engine::log_capture log;
+        arena->OnFightTimeEnd();
+        EXPECT_TRUE(log.contains(gapPassed ? "yandexScript.CheckCanShowAdFromTimer True"
+                                           : "yandexScript.CheckCanShowAdFromTimer False"));
+        Run(2.9f);
+        EXPECT_FALSE(screen->active_self());
+        Run(0.2f);
+        EXPECT_EQ(screen->active_self(), gapPassed);
+        EXPECT_EQ(w->time().time_scale(), gapPassed ? 0 : 1) << "the countdown stops the game";
+        yandex::ShortAdTime = 0;
+    }
 }
 
 TEST(MemeDraw, NoRepeatWithinFourCyclesAndTheRecordStartsAfresh) {
