@@ -27,6 +27,8 @@ void build_green_red_light_with_bots(engine::world& w, int botCount);
 /// "GlassesPlatforms": the glass bridge with its pairs of panes, bots and end zone.
 void build_glasses_platforms(engine::world& w);
 
+/// "Main_Menu_Tolmar": the lobby with the walk-in shop.
+void build_main_menu_tolmar(engine::world& w);
 /// "ShopTest": a sandbox of the hub's shop and daily-reward entries.
 void build_shop_test(engine::world& w);
 

@@ -1,11 +1,21 @@
 #include "tests/meta/meta_fixture.h"
 
+#include "ads/AppodealAdsManager.h"
+#include "ads/yandex.h"
+#include "meta/Shop.h"
 #include "meta/ShopController.h"
 #include "platform/ui/button.h"
 
 namespace meta_test {
 
-void ResetMetaState() { ShopController::ActiveGroupName.clear(); }
+void ResetMetaState() {
+    ShopController::ActiveGroupName.clear();
+    Shop::ExitToGame = false;
+    yandex::Instance.reset();
+    yandex::ShortAdTime = 0;
+    yandex::RewardAdTime = 0;
+    AppodealAdsManager::RewardTag.clear();
+}
 
 MetaTest::MetaTest() { ResetMetaState(); }
 
