@@ -113,7 +113,10 @@ struct walker {
             (alpha ? out.transparent : out.opaque).push_back(std::move(item));
         }
         ++(visible ? out.visible_renderers : out.culled_renderers);
-        if (out.shadows && any_opaque && shadow_frustum.intersects(b)) {
+        // A caster counts when its shadow can fall inside the view: the rest of the shadow box
+        // draws depth nobody samples.
+        if (out.shadows && any_opaque && shadow_frustum.intersects(b) &&
+            (visible || view_frustum.meets_sweep(b, out.light_direction))) {
             draw_item caster;
             caster.owner = &r;
             caster.mesh = m;

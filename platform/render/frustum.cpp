@@ -24,4 +24,14 @@ bool frustum::intersects(const bounds& b) const {
     return true;
 }
 
+bool frustum::meets_sweep(const bounds& b, vec3 direction) const {
+    for (const vec4& p : planes_) {
+        vec3 n{p};
+        float r = glm::dot(glm::abs(n), b.extents);
+        if (glm::dot(n, b.center) + p.w < -r && glm::dot(n, direction) <= 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace engine
