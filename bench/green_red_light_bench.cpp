@@ -1,13 +1,17 @@
 // Headless cost of one frame of the red-light level ("GreenRedLight"), with its 30 contestant
 // bots and with 150: physics, navigation, the bots, bats and rockets, animation and UI layout,
 // everything but drawing. Each run builds the level, plays the 3.5 s intro and one second more,
-// then times 300 frames (10 s of game time) of the 1/30 s steps the game runs at.
-// `budget` is the frame's share of the 33.3 ms a 30 fps frame may take (1.0 = all of it); the
-// ratio line at the end sets 150 bots against 30.
+// then times every frame of the level's two minutes (3,600 of the 1/30 s steps the game runs
+// at). `mean_ms` and `p95_ms` are the frames' mean and 95th percentile; `budget` is the mean's
+// share of the 33.3 ms a 30 fps frame may take (1.0 = all of it); the ratio line at the end sets
+// 150 bots against 30.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -24,7 +28,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr float kWarmUpSeconds = 4.5f;
-constexpr int kTimedFrames = 300;
+constexpr int kTimedFrames = 3600;
 
 std::unique_ptr<engine::world> LoadLevel(int bots) {
     Player::PlayerIsSecurity = false;
@@ -47,10 +51,18 @@ void RunLevel(benchmark::State& state, int bots) {
     engine::log_capture quiet;  // the level logs its phases and rockets
     auto w = LoadLevel(bots);
     for (float t = 0; t < kWarmUpSeconds; t += kFrame) Frame(*w);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) Frame(*w);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["budget"] = seconds / static_cast<double>(state.iterations()) / kFrame;
+    std::vector<double> ms;
+    ms.reserve(kTimedFrames);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Frame(*w);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    state.counters["mean_ms"] = mean;
+    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["budget"] = mean / 1000.0 / kFrame;
     state.SetLabel(std::to_string(bots) + " bots");
 }
 

@@ -10,6 +10,9 @@
 // bodies' mean height) show both sides did the same work; they differ a little, as a pile of
 // tumbling bodies is chaotic: the smallest difference in set-up changes how it lands.
 //
+// The resting pile: the same drop left to settle for 10 s untimed, then kRestSteps steps timed,
+// against Bullet's own bodies, which fall asleep once at rest (Bullet's default deactivation).
+//
 // The engine gives every body a compound shape of its colliders; BulletCompound wraps each shape
 // in a one-child compound the same way, so engine / BulletCompound is the layer's own bookkeeping
 // and BulletCompound / BulletPlain what the compound costs.
@@ -35,6 +38,8 @@ using clock_type = std::chrono::steady_clock;
 constexpr float kStep = engine::time_state::fixed_step;
 constexpr int kSteps = 250;  // 5 s: the top layer lands after about 1.1 s
 constexpr int kBodies = 100;
+constexpr int kSettleSteps = 500;  // 10 s
+constexpr int kRestSteps = 250;
 constexpr float kFloorSize = 40;
 constexpr float kBox = 1.0f;
 constexpr float kCapsuleRadius = 0.35f, kCapsuleHeight = 1.4f;  // end to end
@@ -130,7 +135,7 @@ struct bullet_scene {
     std::vector<std::unique_ptr<btCompoundShape>> compounds;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
-    bullet_scene(const std::vector<drop>& drops, bool compound) {
+    bullet_scene(const std::vector<drop>& drops, bool compound, bool sleeps = false) {
         dynamics.setGravity(btVector3(0, -9.81f, 0));
         floor_shape.setMargin(0.04f);
         floor_shape.initializePolyhedralFeatures();
@@ -155,7 +160,7 @@ struct bullet_scene {
             info.m_rollingFriction = 0;
             info.m_angularDamping = damping_for(kAngularDrag);
             bodies.push_back(std::make_unique<btRigidBody>(info));
-            bodies.back()->setActivationState(DISABLE_DEACTIVATION);
+            if (!sleeps) bodies.back()->setActivationState(DISABLE_DEACTIVATION);
             dynamics.addRigidBody(bodies.back().get());
         }
         step();
@@ -200,13 +205,36 @@ void run_pile(benchmark::State& state, Args... args) {
     state.counters["mean_y_at_end"] = height;
 }
 
+template <class Scene, class... Args>
+void run_resting(benchmark::State& state, Args... args) {
+    const std::vector<drop> drops = pile();
+    double timed = 0;
+    int moving = 0;
+    for (auto _ : state) {
+        auto scene = std::make_unique<Scene>(drops, args...);
+        for (int i = 0; i < kSettleSteps; ++i) scene->step();
+        const auto t0 = clock_type::now();
+        for (int i = 0; i < kRestSteps; ++i) scene->step();
+        const double s = std::chrono::duration<double>(clock_type::now() - t0).count();
+        state.SetIterationTime(s);
+        timed += s;
+        moving = scene->moving();
+    }
+    state.counters["us_per_step"] = timed / static_cast<double>(state.iterations()) / kRestSteps * 1e6;
+    state.counters["moving_at_end"] = moving;
+}
+
 void EnginePile(benchmark::State& state) { run_pile<engine_scene>(state); }
+void EngineRestingPile(benchmark::State& state) { run_resting<engine_scene>(state); }
+void BulletRestingPile(benchmark::State& state) { run_resting<bullet_scene>(state, false, true); }
 void BulletPlain(benchmark::State& state) { run_pile<bullet_scene>(state, false); }
 void BulletCompound(benchmark::State& state) { run_pile<bullet_scene>(state, true); }
 
 BENCHMARK(BulletPlain)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BulletCompound)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EnginePile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletRestingPile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineRestingPile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -214,5 +242,6 @@ int main(int argc, char** argv) {
     return bench::run_with_ratios(argc, argv,
                                   {{"EnginePile", "BulletPlain", "engine layer over plain Bullet"},
                                    {"EnginePile", "BulletCompound", "engine layer over Bullet with its compounds"},
-                                   {"BulletCompound", "BulletPlain", "one-child compounds over bare shapes"}});
+                                   {"BulletCompound", "BulletPlain", "one-child compounds over bare shapes"},
+                                   {"EngineRestingPile", "BulletRestingPile", "a pile at rest: engine over sleeping Bullet"}});
 }
