@@ -8,6 +8,7 @@
 #include "content/scenes/scene_setup.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/course_parts.h"
+#include "content/templates/meta_entries.h"
 #include "content/templates/player_template.h"
 #include "content/templates/templates.h"
 #include "content/templates/ui_parts.h"
@@ -18,6 +19,7 @@
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/world_text.h"
+#include "meta/EntryShopTrigger.h"
 #include "player/MouseCursorLock.h"
 #include "shell/InternationalText.h"
 #include "shell/LoadSceneByName.h"
@@ -35,6 +37,7 @@ constexpr vec4 kLawn{0.36f, 0.62f, 0.32f, 1};
 constexpr vec4 kRim{0.52f, 0.50f, 0.48f, 1};
 constexpr vec4 kChallengeRed{0.90f, 0.18f, 0.44f, 1};
 constexpr vec4 kCoursesTeal{0.10f, 0.70f, 0.62f, 1};
+constexpr vec4 kShopGold{1.0f, 0.78f, 0.2f, 1};
 
 void BuildPlaza(engine::world& w) {
     // The round plaza stands on a square footing; the rim closes it off.
@@ -68,6 +71,11 @@ void AddCoursesPortal(engine::world& w) {
     auto& portal = volume.add_component<StartLevel>();
     portal.SceneName = levels_menu_scene;
     portal.ParticleStar = star_burst_template;
+}
+
+void AddLobbyPortal(engine::world& w) {
+    AddHubArch(w, "LobbyPortal", hub::lobby_portal, {"Shop lobby", "Лобби магазина", "Mağaza lobisi"}, kShopGold)
+        .add_component<EntryShopTrigger>();
 }
 
 // The screen buttons to the same two menus, top right.
@@ -124,8 +132,11 @@ void build_main(engine::world& w) {
     // One line per way out; a mode's own portal builder goes into this list.
     AddChallengePortal(w);
     AddCoursesPortal(w);
+    AddLobbyPortal(w);
 
     BuildSceneButtons(w);
+    // The skin shop, the daily reward and the way to the lobby, top left.
+    AddMetaEntries(w, AddScreenCanvas(w, "MetaCanvas", 2), {20, -20});
     // The screen buttons need the cursor: it is locked by the first click into the world.
     w.create_object("CursorLock").add_component<MouseCursorLock>().lockCursorAtGameStart = false;
 }

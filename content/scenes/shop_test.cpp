@@ -1,5 +1,5 @@
-// "ShopTest": a sandbox of the hub's shop entries: a small lit room with the coin balance and the
-// buttons that open the skin shop ("ShopButton") and the daily reward ("DailyRewardButton").
+// "ShopTest": a sandbox of the hub's shop entries (content/templates/meta_entries.h) in a small lit
+// room, without the hub's plaza and player.
 
 #include "content/kit/scene_kit.h"
 #include "content/scenes/scene_setup.h"
@@ -8,8 +8,6 @@
 #include "content/templates/ui_parts.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
-#include "platform/ui/text.h"
-#include "shell/MoneyController.h"
 
 namespace content {
 
@@ -25,9 +23,6 @@ void build_shop_test(engine::world& w) {
     eye.add_component<engine::camera>();
 
     engine::object& canvas = AddScreenCanvas(w, "SandboxCanvas", 3);
-    engine::object& coins = AddLabel(w, canvas, "MoneyText", {"0", "0", "0"}, {200, 56}, 36);
-    Place(coins, {1, 1}, {-20, -20}, {200, 56});
-    w.create_object("MoneyController").add_component<MoneyController>();
     AddMetaEntries(w, canvas, {20, -20});
 }
 

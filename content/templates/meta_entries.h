@@ -1,7 +1,7 @@
 #pragma once
 // The hub's ways into the shop and the daily reward: the skin shop "SHOP" with its preview and
-// the daily-reward modal, and a column of buttons at `offset` from the top-left corner of
-// `canvas`: "ShopButton" opens the shop, "DailyRewardButton" the modal, and "ShopIcon" (the
+// the daily-reward modal, the shop-coin wallet, and a column at `offset` from the top-left corner
+// of `canvas`: the coin balance "MoneyText", "ShopButton" that opens the shop, "DailyRewardButton" the modal, and "ShopIcon" (the
 // `ShopIcon`) leads to the lobby's walk-in shop.
 
 #include "platform/core/world.h"
