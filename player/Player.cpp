@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "player/HazardFailure.h"
+
 #include "challenge/bots/BotCommon.h"
 #include "challenge/red_light/BotController.h"
 
@@ -232,6 +234,5 @@ void Player::MovePlayerToPos(engine::vec3 nextPos) {
 
 void Player::OnParticleCollision(engine::object& other) {
     if (other.name() != "BubbleGunParticles") return;
-    // Hazards: once they exist, the scene's first `RestartOnTrigger` gets
-    // `OnPlayerCollision(object())` here; a scene without one ignores the hit.
+    if (HazardFailure* hazard = world().find_component<HazardFailure>()) hazard->OnPlayerCollision(object());
 }

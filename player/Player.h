@@ -21,6 +21,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
+#include "platform/render/particle_collisions.h"
 #include "player/ArenaHooks.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class DemoMenu;
 class MusicManager;
 class WonRunLeaderboard;
 
-class Player : public engine::component {
+class Player : public engine::component, public engine::particle_collision_listener {
 public:
     static bool _isMobile;
     static bool PlayerIsSecurity;
@@ -136,8 +137,10 @@ public:
     void TransformToDefault();
     /// The on-screen attack button.
     void ShotItalianAnimal();
-    /// A particle of `other` hit the player (the bubble gun fails the player).
+    /// A particle of `other` hit the player: a hit from "BubbleGunParticles" fails the player
+    /// through the scene's first hazard (`HazardFailure`); without one the hit is ignored.
     void OnParticleCollision(engine::object& other);
+    void on_particle_collision(engine::object& emitter) override { OnParticleCollision(emitter); }
 
     /// Sets `_isMobile` from the device facts; on a touch device the cursor lock is freed.
     void awake() override;

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_collisions.h"
 #include "platform/render/render_settings.h"
 
 namespace content {
@@ -14,6 +16,19 @@ void UsePhysicsForShadows(engine::world& w) {
                                                        engine::default_raycast_layers, false);
         if (!hit) return std::nullopt;
         return engine::ground_hit{hit->point, hit->normal};
+    };
+}
+
+void UsePhysicsForParticles(engine::world& w) {
+    engine::particle_collisions::of(w).probe = [&w](engine::vec3 from,
+                                                   engine::vec3 to) -> std::optional<engine::particle_hit> {
+        const engine::vec3 step = to - from;
+        const float length = glm::length(step);
+        if (!(length > 1e-6f)) return std::nullopt;
+        auto hit = engine::physics_world::of(w).raycast(from, step / length, length, engine::default_raycast_layers,
+                                                       false);
+        if (!hit) return std::nullopt;
+        return engine::particle_hit{&hit->collider->object(), hit->point};
     };
 }
 

@@ -7,5 +7,7 @@ namespace content {
 
 /// Blob shadows land on what the physics sees below them (triggers are not ground).
 void UsePhysicsForShadows(engine::world& w);
+/// Colliding particles hit what the physics sees solid on their way (triggers are passed through).
+void UsePhysicsForParticles(engine::world& w);
 
 }  // namespace content

@@ -134,16 +134,8 @@ engine::controller_ptr RoundEndController() {
     return controller;
 }
 
-struct BlockLook {
-    const char* name;
-    Caption title;
-    Caption subtitle;
-    vec4 accent;
-    const char* jingle;
-};
+}  // namespace
 
-// A block with its hidden panel: a dimmed backdrop that keeps presses from the level, and the
-// box with the title, the subtitle and a row for the buttons (returned).
 engine::object& AddRoundEndBlock(engine::world& w, engine::object& canvas, const BlockLook& look) {
     engine::object& block = w.create_object(look.name, &canvas);
     Fill(block);
@@ -172,8 +164,6 @@ engine::object& AddRoundEndBlock(engine::world& w, engine::object& canvas, const
     panel.set_active(false);
     return row;
 }
-
-}  // namespace
 
 void register_challenge_templates(engine::world& w) {
     w.register_template(rocket_template, BuildRocket);

@@ -2,6 +2,7 @@
 // The pieces that every challenge level drops or shows: the homing rocket and the bat pick-up
 // (templates), the bat model, the kill order of guard mode, and the round-end panels.
 
+#include "content/templates/ui_parts.h"
 #include "platform/core/world.h"
 
 class SecurityController;
@@ -38,5 +39,19 @@ SecurityController& AddKillOrder(engine::world& w);
 /// and logs "WinBlock: shown" or "RestartBlock: shown". Until then the panels are hidden and
 /// their buttons cannot be clicked.
 void AddRoundEndPanels(engine::world& w);
+
+/// What one round-end block shows: its object name, title, subtitle, accent colour and the jingle
+/// (a sound bank name) it plays when shown.
+struct BlockLook {
+    const char* name;
+    Caption title;
+    Caption subtitle;
+    engine::vec4 accent;
+    const char* jingle;
+};
+/// One round-end block on `canvas` as the panels above are built: the hidden panel with a dimmed
+/// backdrop that keeps presses from the level, the box with the title and subtitle, and the row
+/// for the buttons (returned). Shown by its animator's trigger "BlockRestartView".
+engine::object& AddRoundEndBlock(engine::world& w, engine::object& canvas, const BlockLook& look);
 
 }  // namespace content

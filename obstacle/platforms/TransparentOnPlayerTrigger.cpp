@@ -32,6 +32,7 @@ void TransparentOnPlayerTrigger::on_trigger_enter(engine::collider& other) {
 
 void TransparentOnPlayerTrigger::Paint(float alpha) {
     for (const auto& m : materials) {
+        if (!m) continue;  // an empty slot draws nothing and has nothing to fade
         engine::vec4 c = ColorOf(*m);
         c.a = alpha;
         m->set_color(kColor, c);
@@ -43,6 +44,7 @@ engine::routine TransparentOnPlayerTrigger::HideBlock() {
     float alpha = 1;
     do {
         for (const auto& m : materials) {
+            if (!m) continue;
             alpha = std::min(alpha, ColorOf(*m).a);
             engine::vec4 c = ColorOf(*m);
             c.a = alpha;

@@ -4,8 +4,8 @@
 // SleepStep / HideTime per step, from the lower of 1 and each material's alpha), then its solid
 // mesh collider goes off for 2 s and it fades back in, solid again from the first fade-in step.
 // An entry during the fade-in starts a new fade-out and ends the fade-in. Fading writes the
-// materials' "_BaseColor". Without a renderer it fades nothing; without a mesh collider nothing
-// is switched.
+// materials' "_BaseColor" (the colour drawn once set). Empty material slots are skipped. Without a
+// renderer it fades nothing; without a mesh collider nothing is switched.
 
 #include <vector>
 

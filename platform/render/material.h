@@ -1,6 +1,7 @@
 #pragma once
 // A material: how a surface is shaded. Colours are named properties ("_Color" is the base
-// colour, "_EmissionColor" the glow, shown only while the "_EMISSION" keyword is on);
+// colour, overridden by "_BaseColor" once that is set; "_EmissionColor" the glow, shown only
+// while the "_EMISSION" keyword is on);
 // `blend_mode::alpha` draws it blended, after every opaque surface, back to front.
 //
 // Materials are shared by pointer: one material can sit on many renderers, and a change to
@@ -24,6 +25,7 @@ using material_ptr = std::shared_ptr<material>;
 class material {
 public:
     static constexpr std::string_view color_property = "_Color";
+    static constexpr std::string_view base_color_property = "_BaseColor";
     static constexpr std::string_view emission_property = "_EmissionColor";
     static constexpr std::string_view emission_keyword = "_EMISSION";
 
@@ -38,7 +40,8 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
 
-    vec4 color() const { return get_color(color_property); }
+    /// The colour drawn: "_BaseColor" when it has been set, else "_Color".
+    vec4 color() const { return get_color(has_property(base_color_property) ? base_color_property : color_property); }
     void set_color(vec4 c) { set_color(color_property, c); }
     /// A property never set reads (0, 0, 0, 0).
     vec4 get_color(std::string_view property) const;

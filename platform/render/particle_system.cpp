@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/render/particle_collisions.h"
+
 namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
@@ -109,11 +111,17 @@ void particle_system::simulate(float dt) {
     dt = non_negative(dt);
     // Age and move the live particles.
     vec3 gravity{0, -kGravity * finite_or(settings.gravity_modifier, 0), 0};
+    std::vector<vec3> from;
+    if (settings.collision) {
+        from.reserve(particles_.size());
+        for (const particle& p : particles_) from.push_back(p.position);
+    }
     for (particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
     }
+    if (settings.collision && dt > 0) collide(from);
     particles_.erase(
         std::remove_if(particles_.begin(), particles_.end(), [](const particle& p) { return p.age >= p.lifetime; }),
         particles_.end());
@@ -142,6 +150,35 @@ void particle_system::simulate(float dt) {
 
     if (!playing_ && played_ && particles_.empty() && settings.stop_action == engine::stop_action::destroy)
         object().destroy();
+}
+
+void particle_system::collide(const std::vector<vec3>& from) {
+    const particle_probe& probe = particle_collisions::of(world()).probe;
+    if (!probe) return;
+    std::vector<handle<engine::object>> hits;
+    for (std::size_t i = 0; i < particles_.size() && i < from.size(); ++i) {
+        particle& p = particles_[i];
+        if (p.age >= p.lifetime) continue;  // dies this frame anyway
+        std::optional<particle_hit> hit = probe(from[i], p.position);
+        if (!hit || !hit->hit) continue;
+        p.position = hit->point;
+        p.age = p.lifetime;
+        hits.emplace_back(*hit->hit);
+    }
+    // Told after the moves, so a listener may change this system or the scene freely.
+    handle<engine::object> self(object());
+    for (const handle<engine::object>& h : hits) {
+        engine::object* o = h.get();
+        engine::object* emitter = self.get();
+        if (!o || !emitter || !o->active_in_hierarchy()) continue;
+        for (particle_collision_listener* l : o->get_components<particle_collision_listener>())
+            if (auto* c = dynamic_cast<component*>(l); c && c->enabled()) l->on_particle_collision(*emitter);
+    }
+}
+
+particle_collisions& particle_collisions::of(world& w) {
+    if (auto* s = w.service<particle_collisions>()) return *s;
+    return w.emplace_service<particle_collisions>();
 }
 
 vec4 particle_system::color_of(const particle& p) const {

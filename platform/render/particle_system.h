@@ -59,6 +59,8 @@ struct particle_settings {
     bool size_over_life = false;
     float size_over_life_start = 1, size_over_life_end = 0;
     engine::stop_action stop_action = engine::stop_action::none;
+    /// Particles die where they hit something and tell what they hit (particle_collisions.h).
+    bool collision = false;
 };
 
 struct particle {
@@ -107,6 +109,7 @@ private:
     float random01();
     void spawn();
     void fire_bursts(float from, float to);
+    void collide(const std::vector<vec3>& from);
 
     std::vector<particle> particles_;
     bool playing_ = false;

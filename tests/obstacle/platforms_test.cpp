@@ -146,7 +146,8 @@ TEST_F(ObstacleTest, TurningPlatformSpinsItsPivotAndOrbitsItsRidersAboutTheVerti
 
 class VanishingBlockTest : public ObstacleTest {
 protected:
-    void BuildBlock() {
+    /// Two materials, with an empty slot between them when `emptySlot`.
+    void BuildBlock(bool emptySlot = false) {
         Build([&](engine::world& s) {
             player = &AddPlayer(s, vec3{0, 0, -10});
             engine::object& o = s.create_object("Block");
@@ -154,7 +155,10 @@ protected:
             auto& renderer = o.add_component<engine::mesh_renderer>();
             auto m = engine::material::create("glass", engine::vec4{1}, engine::blend_mode::alpha);
             m->set_color("_BaseColor", engine::vec4{1, 1, 1, 1});
-            renderer.set_shared_materials({m, m->clone()});
+            if (emptySlot)
+                renderer.set_shared_materials({m, nullptr, m->clone()});
+            else
+                renderer.set_shared_materials({m, m->clone()});
             solid = &o.add_component<engine::mesh_collider>();
             auto& volume = o.add_component<engine::box_collider>();
             volume.size = vec3{2, 2, 2};
@@ -178,26 +182,30 @@ protected:
 };
 
 TEST_F(VanishingBlockTest, FadesOutGoesForTwoSecondsAndFadesBackInToOpaque) {
-    BuildBlock();
-    Enter();
-    const double entered = w->time().time_precise();
-    EXPECT_TRUE(block->blockIsHidden);
-    std::vector<float> painted;
-    double goneAt = -1, backAt = -1;
-    while (w->time().time_precise() - entered < 5) {
-        if (painted.empty() || Alpha() != painted.back()) painted.push_back(Alpha());
-        if (goneAt < 0 && !solid->enabled()) goneAt = w->time().time_precise() - entered;
-        if (goneAt >= 0 && backAt < 0 && solid->enabled()) backAt = w->time().time_precise() - entered;
-        Step();
+    for (bool emptySlot : {false, true}) {
+        SCOPED_TRACE(emptySlot ? "with an empty slot" : "all slots set");
+        BuildBlock(emptySlot);
+        const std::size_t last = block->materials.size() - 1;
+        Enter();
+        const double entered = w->time().time_precise();
+        EXPECT_TRUE(block->blockIsHidden);
+        std::vector<float> painted;
+        double goneAt = -1, backAt = -1;
+        while (w->time().time_precise() - entered < 5) {
+            if (painted.empty() || Alpha() != painted.back()) painted.push_back(Alpha());
+            if (goneAt < 0 && !solid->enabled()) goneAt = w->time().time_precise() - entered;
+            if (goneAt >= 0 && backAt < 0 && solid->enabled()) backAt = w->time().time_precise() - entered;
+            Step();
+        }
+        ASSERT_GE(painted.size(), 11u);
+        EXPECT_NEAR(painted[0], 1, 1e-6f);
+        EXPECT_NEAR(painted[10], 0, 1e-5f);
+        EXPECT_NEAR(goneAt, 1.1, 2 * kFrame);
+        EXPECT_NEAR(backAt, 3.1, 2 * kFrame);
+        EXPECT_FLOAT_EQ(Alpha(0), 1);
+        EXPECT_FLOAT_EQ(Alpha(last), 1);
+        EXPECT_FALSE(block->blockIsHidden);
     }
-    ASSERT_GE(painted.size(), 11u);
-    EXPECT_NEAR(painted[0], 1, 1e-6f);
-    EXPECT_NEAR(painted[10], 0, 1e-5f);
-    EXPECT_NEAR(goneAt, 1.1, 2 * kFrame);
-    EXPECT_NEAR(backAt, 3.1, 2 * kFrame);
-    EXPECT_FLOAT_EQ(Alpha(0), 1);
-    EXPECT_FLOAT_EQ(Alpha(1), 1);
-    EXPECT_FALSE(block->blockIsHidden);
 }
 
 TEST_F(VanishingBlockTest, AnEntryDuringTheFadeInStartsANewFadeOutFromTheCurrentAlpha) {

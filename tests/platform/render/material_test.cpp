@@ -23,6 +23,10 @@ TEST(Material, NamedColoursKeywordsAndEmission) {
     m->set_color({std::nanf(""), 0, 0, 1});
     EXPECT_TRUE(logs.contains("non-finite"));
     EXPECT_EQ(m->color(), vec4(1, 0, 0, 1));
+
+    m->set_color("_BaseColor", {0, 0, 1, 0.5f});  // the fading surfaces' name for the base colour
+    EXPECT_EQ(m->color(), vec4(0, 0, 1, 0.5f));
+    EXPECT_EQ(m->clone()->color(), vec4(0, 0, 1, 0.5f));
 }
 
 class RendererMaterials : public ::testing::Test {

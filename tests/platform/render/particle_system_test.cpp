@@ -4,6 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/headless_renderer.h"
+#include "platform/render/particle_collisions.h"
 
 namespace engine {
 namespace {
@@ -121,6 +122,74 @@ TEST_F(Particles, DrawnAsOneBlendedItemOfCameraFacingQuadsFarthestFirst) {
     ps.object().set_active(true);  // and on again: playing from the start
     EXPECT_EQ(ps.particle_count(), 0u);
     EXPECT_TRUE(ps.is_playing());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct HitCounter : component, particle_collision_listener {
+    std::vector<std::string> emitters;
+    void on_particle_collision(engine::object& emitter) override { emitters.push_back(emitter.name()); }
+};
+
+// A wall across x = 2 (the probe's world), hit by a stream along +X.
+class ParticleHits : public Particles {
+protected:
+    void SetUp() override {
+        wall = &w.create_object("Wall");
+        counter = &wall->add_component<HitCounter>();
+        particle_collisions::of(w).probe = [this](vec3 from, vec3 to) -> std::optional<particle_hit> {
+            if (!(from.x < 2 && to.x >= 2)) return std::nullopt;
+            return particle_hit{wall, vec3{2, to.y, to.z}};
+        };
+    }
+    particle_system& Stream(bool collision) {
+        particle_settings s;
+        s.rate_over_time = 0;
+        s.bursts = {{0, 5}};
+        s.start_speed = {10};
+        s.start_lifetime = {2};
+        s.cone_angle = 0;
+        s.collision = collision;
+        auto& ps = add(s, false);
+        ps.object().set_name("Gun");
+        ps.object().transform().set_rotation(euler(0, 90, 0));  // +Z turned to +X
+        ps.play();
+        return ps;
+    }
+    engine::object* wall = nullptr;
+    HitCounter* counter = nullptr;
+};
+
+TEST_F(ParticleHits, ParticlesDieAtWhatTheyHitAndTellItWhoFiredThem) {
+    particle_system& ps = Stream(true);
+    w.run_for(0.5f, kDt);
+    EXPECT_EQ(counter->emitters, std::vector<std::string>(5, "Gun"));
+    EXPECT_EQ(ps.particle_count(), 0u);
+
+    counter->emitters.clear();
+    counter->set_enabled(false);  // a switched-off listener hears nothing, the particles still die
+    ps.emit(3);
+    w.run_for(0.5f, kDt);
+    EXPECT_TRUE(counter->emitters.empty());
+    EXPECT_EQ(ps.particle_count(), 0u);
+}
+
+TEST_F(ParticleHits, WithoutCollisionOrProbeParticlesPassThrough) {
+    particle_system& ps = Stream(false);
+    w.run_for(0.5f, kDt);
+    EXPECT_TRUE(counter->emitters.empty());
+    EXPECT_EQ(ps.particle_count(), 5u);
+
+    particle_collisions::of(w).probe = nullptr;
+    ps.settings.collision = true;
+    ps.emit(2);
+    w.run_for(0.5f, kDt);
+    EXPECT_TRUE(counter->emitters.empty());
+    EXPECT_EQ(ps.particle_count(), 7u);
 }
 
 }  // namespace
