@@ -2,17 +2,22 @@
 # -DGAME=<exe> -DSCRIPT=<file> -DDATA=<dir> -DEXPECT="line1;line2;..."
 # Optional: -DSCENE=<first scene>; -DSEED=<n> (7 by default); -DREJECT="line1;..." lines that must
 # not appear anywhere; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on the world height
-# of the first active object of that path in the state dumped at exit.
+# of the first active object of that path in the state dumped at exit; -DACTIVE="path1;..." paths
+# that must name an active object in the state dumped at exit; -DPREFS=<json> the stored
+# preferences the run starts with.
 # The time limits here and on the tests only catch a hung run: a sanitizer build on a busy machine
 # runs a level many times slower than the game plays it.
 # The game runs in DATA, so a script's "dump <file>" with a relative path writes there.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
+if(DEFINED PREFS)
+  file(WRITE "${DATA}/prefs.json" "${PREFS}")
+endif()
 set(extra)
 if(DEFINED SCENE)
   list(APPEND extra --scene "${SCENE}")
 endif()
-if(DEFINED OBJECT)
+if(DEFINED OBJECT OR DEFINED ACTIVE)
   list(APPEND extra --dump-state "${DATA}/state.json")
 endif()
 if(NOT DEFINED SEED)
@@ -60,4 +65,15 @@ if(DEFINED OBJECT)
     message(FATAL_ERROR "'${OBJECT}' ends at height ${y}, expected ${MIN_Y} to ${MAX_Y}\n${out}")
   endif()
   message(STATUS "'${OBJECT}' ends at height ${y}")
+endif()
+
+if(DEFINED ACTIVE)
+  # Each object is one line of the dump, its path first and its active flag next.
+  file(READ "${DATA}/state.json" state)
+  foreach(wanted IN LISTS ACTIVE)
+    string(FIND "${state}" "\"path\":\"${wanted}\",\"active\":true" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "no active object '${wanted}' in the dumped state\n${out}")
+    endif()
+  endforeach()
 endif()
