@@ -112,6 +112,8 @@ public:
     BotSecurity* GetNearestSecurityBot(engine::object& failedBot);
     void CheckPlayerFailed();
     void OnFailedPlayer();
+    /// Guard mode, after the timer has run out: the round is won once every bot that failed in it
+    /// is dead (a round without failures at once).
     void CheckPlayerSecurityWin();
     void OnWinRound();
 

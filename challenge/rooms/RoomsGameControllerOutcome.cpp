@@ -135,8 +135,12 @@ void RoomsGameController::OnFailedPlayer() {
 
 void RoomsGameController::CheckPlayerSecurityWin() {
     if (!Player::PlayerIsSecurity || _levelTimer > 0) return;
-    const Player* guard = PlayerSecurity.get();
-    if (!guard || failedBots.size() != guard->KilledBots.size()) return;
+    if (!PlayerSecurity.get()) return;
+    // The round's own failures decide: it is won once every bot that failed in it has been shot.
+    // Counting the guard's kills instead would let a shot at an innocent bot, or at a bot left
+    // over from an earlier round, win a round early or keep the count from ever matching.
+    for (const auto& handle : failedBots)
+        if (const BotCommon* bot = handle.get(); bot && !bot->isDie) return;
     OnWinRound();
 }
 

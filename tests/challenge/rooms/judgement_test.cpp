@@ -185,7 +185,7 @@ TEST_F(RoomsTest, AContestantLeftOutsideFailsTwoSecondsAfterTheTimerAndTheCycleS
     EXPECT_FALSE(level->is_invoking());
 }
 
-TEST_F(RoomsTest, GuardModeWaitsUntilTheGuardHasShotAsManyBotsAsFailed) {
+TEST_F(RoomsTest, GuardModeWaitsUntilTheGuardHasShotEveryFailedBot) {
     Make({.rooms = 3, .bots = 3, .guards = 1, .guardMode = true});
     RunToRoomsPhase();
     for (BotRoomLevel* bot : bots) MoveOut(bot->object());
