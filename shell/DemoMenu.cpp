@@ -3,6 +3,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
 #include "platform/render/directional_light.h"
+#include "platform/ui/event_system.h"
 #include "player/Player.h"
 #include "shell/AdHooks.h"
 #include "shell/FrameRateCounter.h"
@@ -14,6 +15,9 @@ int DemoMenu::ControllerPresetIndex = 0;
 bool DemoMenu::ShadowsEnabled = true;
 
 void DemoMenu::start() {
+    // Each scene starts unforced: a station or panel left open when the last scene went (a
+    // restart in the middle of a station) must not keep clicks from locking the cursor here.
+    ForceNotHideCursor = false;
     SceneManagerCustom = ::SceneManagerCustom::Live(world());
     _musicManager = MusicManager::Live(world());
     _shadowSwitch = engine::directional_light::current(world());
@@ -28,8 +32,14 @@ void DemoMenu::update() {
     engine::input_state& in = engine::input_state::of(world());
     engine::object* panel = demoMenuObject.get();
     if (panel && in.get_key_down(menuKey)) SetMenuEnabled(!panel->active_self());
-    if (in.get_mouse_button_down(0) && !(panel && panel->active_self()) && !ForceNotHideCursor && !Player::_isMobile)
+    if (in.get_mouse_button_down(0) && !MenuShown() && !ForceNotHideCursor && !Player::_isMobile &&
+        !engine::ui::pointer_over_ui(world()))
         in.lock_state = engine::cursor_lock::locked;
+}
+
+bool DemoMenu::MenuShown() const {
+    const engine::object* panel = demoMenuObject.get();
+    return panel && panel->active_self();
 }
 
 void DemoMenu::ForceShowCursor() {
@@ -62,7 +72,9 @@ void DemoMenu::SetMenuEnabled(bool isEnabled) {
     if (AdIsShowing()) return;
     if (engine::object* panel = demoMenuObject.get()) panel->set_active(isEnabled);
     if (Player::_isMobile) return;
-    engine::input_state::of(world()).lock_state = isEnabled ? engine::cursor_lock::none : engine::cursor_lock::locked;
+    engine::input_state& in = engine::input_state::of(world());
+    in.lock_state = isEnabled ? engine::cursor_lock::none : engine::cursor_lock::locked;
+    in.cursor_visible = isEnabled;
 }
 
 void DemoMenu::QuitGame() { engine::device::of(world()).quit(); }

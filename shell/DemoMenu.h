@@ -1,10 +1,11 @@
 #pragma once
 // The in-level menu on the object "DemoControls". It shows and hides the menu panel (the
-// `menuKey`, C by default, and the menu's buttons) and, on desktop, frees the cursor while the
-// panel is shown and locks it for mouse look while it is hidden; a left click with the panel
-// hidden locks it again. Modals and click-based stations force the cursor free with
-// `ForceShowCursor` and release it with `DisableForceShowCursor`; while forced, clicks do not
-// lock it. On a touch device the menu never touches the cursor.
+// `menuKey`, C by default, and the menu's buttons) and, on desktop, frees and shows the cursor
+// while the panel is shown and locks and hides it for mouse look while it is hidden; a left click
+// off the UI with the panel hidden locks it again. Modals and click-based stations force the
+// cursor free with `ForceShowCursor` and release it with `DisableForceShowCursor`; while forced,
+// clicks do not lock it. Every scene's menu starts unforced. On a touch device the menu never
+// touches the cursor.
 //
 // It also holds the player's fail effect (`RestartScene`: a fail sound and the death pose, no
 // reload), a restart of the level, quitting, the shadows switch (the scene's sun) and the
@@ -22,7 +23,8 @@ class directional_light;
 
 class DemoMenu : public engine::component {
 public:
-    /// Forced-cursor mode: while set, a left click does not lock the cursor. Survives scene loads.
+    /// Forced-cursor mode: while set, a left click does not lock the cursor. Cleared when a
+    /// scene's menu starts.
     static bool ForceNotHideCursor;
     /// The player's chosen controller preset; from 4 on, the regular control area is hidden.
     static int ControllerPresetIndex;
@@ -45,6 +47,8 @@ public:
     void RestartGameFun();
     /// Shows or hides the panel; ignored while an ad is showing.
     void SetMenuEnabled(bool isEnabled);
+    /// The panel is shown.
+    bool MenuShown() const;
     void QuitGame();
     void SetShadowsEnabled(bool isEnabled);
     void SetFrameRateEnabled(bool isEnabled);

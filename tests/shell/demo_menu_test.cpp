@@ -68,12 +68,13 @@ TEST_F(DemoMenuTest, MenuKeyShowsAndHidesThePanelAndFreesTheCursorOnDesktop) {
     Press(engine::key_code::c);
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(In().lock_state, cursor_lock::none);
+    EXPECT_TRUE(In().cursor_visible) << "an open menu shows the cursor";
     LeftClick();
     EXPECT_EQ(In().lock_state, cursor_lock::none) << "clicks on the open menu keep the cursor free";
     Press(engine::key_code::c);
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(In().lock_state, cursor_lock::locked);
-    EXPECT_TRUE(In().cursor_visible) << "the menu never touches visibility";
+    EXPECT_FALSE(In().cursor_visible) << "held for mouse look again";
 }
 
 TEST_F(DemoMenuTest, OnATouchDeviceTheMenuNeverTouchesTheCursor) {
