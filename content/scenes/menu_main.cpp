@@ -33,6 +33,8 @@ constexpr SingleLevel kSingleLevels[] = {
 };
 
 constexpr const char* kPrivacyPolicyLink = "https://example.com/privacy-policy";
+// The bottom buttons sit above the ads banner strip.
+constexpr float kAboveBanner = 64;
 constexpr engine::vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
 
 void SetActiveOnClick(engine::object& button, engine::object& target, bool active) {
@@ -104,12 +106,12 @@ void BuildCornerItems(engine::world& w, engine::object& canvas) {
     engine::object& link = AddButton(w, canvas, "PrivacyPolicyButton",
                                      {"Privacy policy", "Политика конфиденциальности", "Gizlilik politikası"}, {420, 48},
                                      palette::muted);
-    Place(link, {1, 0}, {-20, 20}, {420, 48});
+    Place(link, {1, 0}, {-20, kAboveBanner}, {420, 48});
     link.add_component<OpenLink>().Link = kPrivacyPolicyLink;
 
     engine::object& hubButton = AddButton(w, canvas, "HubButton", {"To the hub", "В хаб", "Merkeze dön"}, {260, 56},
                                           palette::teal);
-    Place(hubButton, {0, 0}, {20, 20}, {260, 56});
+    Place(hubButton, {0, 0}, {20, kAboveBanner}, {260, 56});
     hubButton.add_component<LoadSceneByName>().SceneName = hub_scene;
 }
 

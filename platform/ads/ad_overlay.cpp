@@ -22,6 +22,7 @@ constexpr vec4 kAccent{0.90f, 0.18f, 0.44f, 1.0f};
 constexpr vec4 kInk{1, 1, 1, 1};
 constexpr vec4 kSoftInk{0.78f, 0.80f, 0.88f, 1.0f};
 constexpr vec4 kStrip{0.16f, 0.17f, 0.25f, 0.97f};
+constexpr float kBannerHeight = 48;
 
 ui::rect_transform& place(object& o, vec2 anchor, vec2 offset, vec2 size) {
     auto& rt = o.add_component<ui::rect_transform>();
@@ -100,8 +101,9 @@ object& build_banner_strip(world& w) {
     auto& rt = strip.add_component<ui::rect_transform>();
     rt.set_anchors({0, 0}, {1, 0});
     rt.pivot = {0.5f, 0};
-    rt.size_delta = {0, 56};
-    strip.add_component<ui::image>(kStrip);
+    rt.size_delta = {0, kBannerHeight};
+    // Presses go through to the game's own controls beneath.
+    strip.add_component<ui::image>(kStrip).raycast_target = false;
     object& label = w.create_object("Text", &strip);
     label.add_component<ui::rect_transform>().stretch_to_parent();
     auto& t = label.add_component<ui::text>("Banner ad stand-in - no ad network is reached");

@@ -15,7 +15,7 @@ namespace engine::ads {
 object& build_ad_overlay(world& w, bool rewarded, std::function<void()> on_close);
 /// Shows the countdown (whole seconds, rounded up) or, once the ad has run, that it has ended.
 void set_ad_overlay_countdown(object& overlay, bool rewarded, float seconds_left, bool ended);
-/// The bottom banner "AdBanner".
+/// The bottom banner "AdBanner", 48 canvas units high; it takes no presses.
 object& build_banner_strip(world& w);
 
 }  // namespace engine::ads
