@@ -9,5 +9,5 @@ void PhaseBanner::update() {
     shown_ = true;
     if (auto* p = plate.get())
         p->color = red ? engine::vec4{0.75f, 0.08f, 0.1f, 0.9f} : engine::vec4{0.08f, 0.6f, 0.25f, 0.9f};
-    if (auto* t = label.get()) t->set(red ? "Red light: freeze!" : "Green light: run!");
+    if (auto* t = label.get()) t->set(red ? redText.Current() : greenText.Current());
 }

@@ -35,6 +35,8 @@
 #include "platform/render/world_text.h"
 #include "player/MouseCursorLock.h"
 #include "player/Player.h"
+#include "shell/InternationalText.h"
+#include "content/templates/ui_parts.h"
 
 namespace content {
 namespace {
@@ -65,6 +67,11 @@ constexpr vec4 kYard{0.35f, 0.62f, 0.78f, 1};
 const vec4 kBoothColors[5] = {{0.55f, 0.3f, 0.8f, 1}, {0.55f, 0.52f, 0.5f, 1}, {0.25f, 0.45f, 0.9f, 1},
                               {0.15f, 0.65f, 0.6f, 1}, {0.95f, 0.75f, 0.3f, 1}};
 const char* const kBoothNames[5] = {"Memory", "Stone", "Clicker", "Numbers", "Envelope"};
+const Caption kBoothSigns[5] = {{"Memory", "Память", "Hafıza"},
+                                {"Stone", "Камень", "Taş"},
+                                {"Clicker", "Кликер", "Tıklama"},
+                                {"Numbers", "Числа", "Sayılar"},
+                                {"Envelope", "Конверт", "Zarf"}};
 
 vec3 OnCircle(float yawDegrees, float radius) {
     const float a = yawDegrees * kPi / 180.0f;
@@ -108,7 +115,9 @@ void BuildYard(engine::world& w) {
     beam.transform().set_position_and_rotation(gate + vec3{0, 3.35f, 0}, engine::euler(0, gateYaw, 0));
     beam.add_component<engine::mesh_renderer>(engine::shapes::box({4.3f, 0.4f, 0.3f}),
                                               kit::Material(w, "GateBeam", kRail));
-    auto& sign = w.create_object("GateSign", &beam).add_component<engine::world_text>("FINISH");
+    engine::object& signObject = w.create_object("GateSign", &beam);
+    auto& sign = signObject.add_component<engine::world_text>("FINISH");
+    signObject.add_component<InternationalText>("FINISH", "ФИНИШ", "BİTİŞ");
     sign.object().transform().set_local_position({0, 0.6f, 0});
     sign.set_size(0.7f);
     sign.set_face_camera(true);
@@ -124,8 +133,11 @@ void BuildBooth(engine::world& w, int index) {
     roof.transform().set_local_position({0, 1.45f, 0.2f});
     roof.add_component<engine::mesh_renderer>(engine::shapes::box({3.8f, 0.3f, 2.0f}),
                                               kit::Material(w, "BoothRoof", {0.95f, 0.95f, 0.95f, 1}));
-    auto& sign = w.create_object("Sign", &booth).add_component<engine::world_text>(
-        std::to_string(index + 1) + " " + kBoothNames[index]);
+    engine::object& signObject = w.create_object("Sign", &booth);
+    const std::string number = std::to_string(index + 1) + " ";
+    const Caption& c = kBoothSigns[index];
+    auto& sign = signObject.add_component<engine::world_text>(number + c.en);
+    signObject.add_component<InternationalText>(number + c.en, number + c.ru, number + c.tr);
     sign.object().transform().set_local_position({0, 2.3f, 0});
     sign.set_size(0.6f);
     sign.set_face_camera(true);

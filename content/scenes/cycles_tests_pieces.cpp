@@ -25,6 +25,7 @@
 #include "content/sounds/sound_bank.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/ui_parts.h"
+#include "shell/InternationalText.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/property_animation.h"
 #include "platform/audio/audio_source.h"
@@ -177,7 +178,9 @@ CyclesTestLevelTrigger& AddCircuitTrigger(engine::world& w, int number, vec3 at)
         w, "LightColumn", engine::shapes::cylinder(0.9f, 7),
         kit::Material(w, "LightColumn", vec4{color.x, color.y, color.z, 0.22f}, 0.6f, engine::blend_mode::alpha),
         {.position = {0, 2, 0}, .parent = &o});
-    auto& label = w.create_object("Number", &o).add_component<engine::world_text>(number == 99 ? "FINISH" : std::to_string(number));
+    engine::object& numberObject = w.create_object("Number", &o);
+    auto& label = numberObject.add_component<engine::world_text>(number == 99 ? "FINISH" : std::to_string(number));
+    if (number == 99) numberObject.add_component<InternationalText>("FINISH", "ФИНИШ", "BİTİŞ");
     label.object().transform().set_local_position({0, 2.6f, 0});
     label.set_size(number == 99 ? 0.8f : 1.4f);
     label.set_color(color);
@@ -215,7 +218,7 @@ PurpleGameButtonsController& AddMemoryStation(engine::world& w, vec3 room, int l
 namespace {
 
 template <class Station>
-Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float yaw, const char* title,
+Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float yaw, const Caption& title,
                    const engine::mesh_ptr& itemMesh, const engine::material_ptr& itemMaterial) {
     engine::object& o = AddHiddenStation(w, name, place, yaw);
     o.add_component<StationOpenLog>();
@@ -255,7 +258,7 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
 
     // The bar grows from the left end of its track; the green window is 320..400 of its width.
     engine::object& canvas = AddStationCanvas(w, o, name + "Canvas");
-    AddPrompt(w, canvas, name + "Prompt", {title, title, title});
+    AddPrompt(w, canvas, name + "Prompt", title);
     engine::object& track = AddPanel(w, canvas, "Track", {600, 56}, vec4{0.05f, 0.05f, 0.08f, 0.85f});
     Place(track, {0.5f, 0}, {0, 110}, {600, 56});
     track.get_component<engine::ui::image>()->raycast_target = false;
@@ -278,17 +281,24 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
 
     struct Result {
         const char* name;
-        const char* text;
+        Caption text;
         vec4 color;
         engine::handle<engine::object>* field;
-    } results[] = {{"SuccessDrop", "Perfect!", {0.2f, 0.8f, 0.35f, 0.95f}, &station.SuccessDropAnim},
-                   {"FailDownDrop", "Too short - again in 3 s", {0.85f, 0.3f, 0.2f, 0.95f}, &station.FailDownDropAnim},
-                   {"FailUpDrop", "Too long - again in 3 s", {0.85f, 0.3f, 0.2f, 0.95f}, &station.FailUpDropAnim}};
+    } results[] = {{"SuccessDrop", {"Perfect!", "Отлично!", "Mükemmel!"}, {0.2f, 0.8f, 0.35f, 0.95f},
+                    &station.SuccessDropAnim},
+                   {"FailDownDrop",
+                    {"Too short - again in 3 s", "Слишком рано - снова через 3 с", "Çok kısa - 3 sn sonra tekrar"},
+                    {0.85f, 0.3f, 0.2f, 0.95f},
+                    &station.FailDownDropAnim},
+                   {"FailUpDrop",
+                    {"Too long - again in 3 s", "Слишком поздно - снова через 3 с", "Çok uzun - 3 sn sonra tekrar"},
+                    {0.85f, 0.3f, 0.2f, 0.95f},
+                    &station.FailUpDropAnim}};
     for (const Result& r : results) {
         engine::object& plate = AddPanel(w, canvas, r.name, {520, 64}, r.color);
         Place(plate, {0.5f, 0}, {0, 190}, {520, 64});
         plate.get_component<engine::ui::image>()->raycast_target = false;
-        Fill(AddLabel(w, plate, "Text", {r.text, r.text, r.text}, {500, 56}, 32));
+        Fill(AddLabel(w, plate, "Text", r.text, {500, 56}, 32));
         plate.set_active(false);
         *r.field = &plate;
     }
@@ -298,14 +308,19 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
 }  // namespace
 
 StoneGameController& AddStoneStation(engine::world& w, vec3 place, float yaw) {
-    return AddSlider<StoneGameController>(w, "StoneGame", place, yaw, "Click or tap to stop the bar in the green",
+    return AddSlider<StoneGameController>(w, "StoneGame", place, yaw,
+                                          {"Click or tap to stop the bar in the green",
+                                           "Нажмите, чтобы остановить полосу на зелёном",
+                                           "Çubuğu yeşilde durdurmak için tıklayın"},
                                           engine::shapes::sphere(0.35f, 12, 8),
                                           kit::Material(w, "Stone", {0.5f, 0.48f, 0.46f, 1}));
 }
 
 EnvelopeFlipGameController& AddEnvelopeSlider(engine::world& w, vec3 place, float yaw) {
     return AddSlider<EnvelopeFlipGameController>(
-        w, "EnvelopeFlipGame", place, yaw, "Last test: stop the bar in the green",
+        w, "EnvelopeFlipGame", place, yaw,
+        {"Last test: stop the bar in the green", "Последнее испытание: остановите полосу на зелёном",
+         "Son test: çubuğu yeşilde durdurun"},
         engine::shapes::box({0.6f, 0.05f, 0.4f}), kit::Material(w, "Envelope", {0.95f, 0.93f, 0.85f, 1}));
 }
 

@@ -4,24 +4,30 @@
 #include <memory>
 
 #include "challenge/intro/BeginRoundCutScene.h"
+#include "challenge/intro/IntroGoal.h"
 #include "challenge/intro/TimerGameScript.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/world_text.h"
+#include "content/templates/ui_parts.h"
+#include "platform/ui/image.h"
+#include "shell/InternationalText.h"
 
 namespace content {
 namespace {
 
 using engine::vec3;
+using engine::vec4;
 
 constexpr const char* kCameraPath = "IntroCamera";
 constexpr const char* kTitlePath = "IntroTitle";
 constexpr int kShotKeys = 6;
 constexpr float kTitleSize = 3;
 constexpr float kTitleHeight = 4;
-constexpr vec3 kTitleColor{1.0f, 0.93f, 0.55f};
+// Saturated, so that it reads on the pale sand and on the blue yards alike.
+constexpr vec3 kTitleColor{0.95f, 0.2f, 0.45f};
 
 constexpr RoundIntroLevel kLevels[] = {RoundIntroLevel::GreenLight, RoundIntroLevel::Rooms, RoundIntroLevel::Glasses,
                                        RoundIntroLevel::Cycles, RoundIntroLevel::Cookie};
@@ -98,15 +104,62 @@ const char* RoundIntroTrigger(RoundIntroLevel level) {
     return "greenLight";
 }
 
-const char* RoundIntroTitle(RoundIntroLevel level) {
+Caption TitleCaption(RoundIntroLevel level) {
     switch (level) {
-        case RoundIntroLevel::GreenLight: return "Green light";
-        case RoundIntroLevel::Rooms: return "Rooms";
-        case RoundIntroLevel::Glasses: return "Glass bridge";
-        case RoundIntroLevel::Cycles: return "Tests";
-        case RoundIntroLevel::Cookie: return "Cookie";
+        case RoundIntroLevel::GreenLight: return {"Green light", "Зелёный свет", "Yeşil ışık"};
+        case RoundIntroLevel::Rooms: return {"Rooms", "Комнаты", "Odalar"};
+        case RoundIntroLevel::Glasses: return {"Glass bridge", "Стеклянный мост", "Cam köprü"};
+        case RoundIntroLevel::Cycles: return {"Tests", "Испытания", "Testler"};
+        case RoundIntroLevel::Cookie: return {"Cookie", "Печенье", "Kurabiye"};
     }
-    return "";
+    return {"", "", ""};
+}
+
+Caption GoalCaption(RoundIntroLevel level) {
+    switch (level) {
+        case RoundIntroLevel::GreenLight:
+            return {"Run to the finish while the light is green, freeze when it turns red",
+                    "Бегите к финишу на зелёный свет и замрите на красный",
+                    "Işık yeşilken bitişe koş, kırmızı yanınca kıpırdama"};
+        case RoundIntroLevel::Rooms:
+            return {"When the music stops, get into a room for exactly that many players",
+                    "Когда музыка стихнет, займите комнату ровно на столько игроков",
+                    "Müzik durunca tam o kadar oyunculuk bir odaya gir"};
+        case RoundIntroLevel::Glasses:
+            return {"Cross the bridge: one pane of each pair breaks",
+                    "Перейдите мост: в каждой паре одно стекло бьётся",
+                    "Köprüyü geç: her çiftin bir camı kırılır"};
+        case RoundIntroLevel::Cycles:
+            return {"Pass all five tests before the time runs out",
+                    "Пройдите все пять испытаний, пока не вышло время",
+                    "Süre bitmeden beş testin hepsini geç"};
+        case RoundIntroLevel::Cookie:
+            return {"Cut the shape out of the cookie without breaking it",
+                    "Вырежьте фигуру из печенья, не сломав её",
+                    "Şekli kırmadan kurabiyeden çıkar"};
+    }
+    return {"", "", ""};
+}
+
+constexpr Caption kGuardGoal{"You are the guard: shoot the contestants the kill order names",
+                             "Вы охранник: стреляйте в участников из приказа",
+                             "Gardiyansın: emirdeki yarışmacıları vur"};
+
+// The level's goal on a dark plate low on the screen, while the intro lasts (the plate lives
+// under the intro's root, which hides itself at the end).
+void AddGoalPlate(engine::world& w, engine::object& root, RoundIntroLevel level) {
+    engine::object& canvas = AddScreenCanvas(w, "IntroGoalCanvas", 5);
+    canvas.set_parent(&root, false);
+    engine::object& plate = AddPanel(w, canvas, "IntroGoalPlate", {1040, 64}, vec4{0.04f, 0.05f, 0.09f, 0.85f});
+    Place(plate, {0.5f, 0}, {0, 64}, {1040, 64});
+    plate.get_component<engine::ui::image>()->raycast_target = false;
+    engine::object& contestant = AddLabel(w, plate, "IntroGoal", GoalCaption(level), {1010, 56}, 28);
+    Fill(contestant);
+    engine::object& guard = AddLabel(w, plate, "IntroGuardGoal", kGuardGoal, {1010, 56}, 28);
+    Fill(guard);
+    auto& goal = plate.add_component<IntroGoal>();
+    goal.contestantLine = &contestant;
+    goal.guardLine = &guard;
 }
 
 engine::object& AddRoundIntro(engine::world& w, RoundIntroLevel level, const RoundIntroShot& shot) {
@@ -123,10 +176,14 @@ engine::object& AddRoundIntro(engine::world& w, RoundIntroLevel level, const Rou
 
     engine::object& titleObject = w.create_object(kTitlePath, &root);
     titleObject.transform().set_local_position(vec3{0, kTitleHeight, 0});
-    auto& title = titleObject.add_component<engine::world_text>(shot.title.empty() ? RoundIntroTitle(level) : shot.title);
+    const Caption caption = TitleCaption(level);
+    auto& title = titleObject.add_component<engine::world_text>(shot.title.empty() ? caption.en : shot.title);
+    if (shot.title.empty()) titleObject.add_component<InternationalText>(caption.en, caption.ru, caption.tr);
     title.set_size(kTitleSize);
     title.set_color(engine::vec4{kTitleColor, 1});
     title.set_face_camera(true);
+
+    AddGoalPlate(w, root, level);
 
     root.add_component<engine::animator>().set_controller(IntroController(level, shot));
 

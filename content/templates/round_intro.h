@@ -9,7 +9,9 @@
 //   - the child "IntroCamera", a camera of priority `round_intro_camera_priority` that the clip
 //     swings in an arc round the focus, descending and always looking at it;
 //   - the child "IntroTitle", a big world-space label with the level's name above the focus,
-//     turned to the camera;
+//     turned to the camera, in the player's language;
+//   - the child "IntroGoalCanvas", a screen canvas with the level's one-line goal (the guard's
+//     goal in guard mode) on a dark plate at the bottom of the screen;
 //   - the `BeginRoundCutScene` with the level's flag set.
 // The intro hides both player objects when it starts; when the clip ends it hides its own
 // object (and so its camera) and shows the player object of the mode, whose camera then
@@ -47,8 +49,6 @@ struct RoundIntroShot {
 
 /// The animator trigger that plays the intro of `level`.
 const char* RoundIntroTrigger(RoundIntroLevel level);
-/// The level's own title ("Green light", "Rooms", "Glass bridge", "Tests", "Cookie").
-const char* RoundIntroTitle(RoundIntroLevel level);
 
 /// The intro object described above; returns its root.
 engine::object& AddRoundIntro(engine::world& w, RoundIntroLevel level, const RoundIntroShot& shot);
