@@ -348,10 +348,28 @@ float nav_world::impl::remaining_distance(const nav_agent& a) const {
 
 // ---------------------------------------------------------------- links
 
+namespace {
+
+/// Whether the agent's corridor crosses an off-mesh link anywhere (its corners can only hold one
+/// when it does): far cheaper than finding the corners.
+bool corridor_has_link(const dtNavMesh& mesh, const dtCrowdAgent& ag) {
+    const dtPolyRef* path = ag.corridor.getPath();
+    for (int i = 0, n = ag.corridor.getPathCount(); i < n; ++i) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh.getTileAndPolyByRef(path[i], &tile, &poly))) return true;  // let the corners decide
+        if (poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void nav_world::impl::try_take_link(nav_agent& a) {
     dtCrowdAgent* ag = crowd_agent(a);
     if (!ag || ag->state != DT_CROWDAGENT_STATE_WALKING) return;
     if (ag->targetState == DT_CROWDAGENT_TARGET_NONE || ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY) return;
+    if (mesh && !corridor_has_link(*mesh, *ag)) return;
     float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
     unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
     dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
