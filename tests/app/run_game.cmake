@@ -9,6 +9,8 @@
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" wrap "${WRAP}")
 file(REMOVE_RECURSE "${DATA}")
+# The runs show no ads, whatever the environment of the test run holds.
+unset(ENV{CHALLENGE_RUN_ADS_KEY})
 execute_process(COMMAND ${wrap} "${GAME}" ${args}
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out

@@ -23,6 +23,8 @@ endif()
 if(NOT DEFINED SEED)
   set(SEED 7)
 endif()
+# The runs show no ads, whatever the environment of the test run holds.
+unset(ENV{CHALLENGE_RUN_ADS_KEY})
 execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --script "${SCRIPT}" --data-dir "${DATA}" ${extra}
                 WORKING_DIRECTORY "${DATA}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
 if(NOT rc EQUAL 0)

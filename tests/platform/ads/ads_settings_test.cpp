@@ -30,12 +30,21 @@ TEST(AdsKey, FormatIsFortyEightLowerCaseHexCharacters) {
     for (const auto& c : cases) EXPECT_EQ(engine::ads::is_valid_app_key(c.key), c.valid) << '"' << c.key << '"';
 }
 
+// Runs with the two variables unset, and puts back what the environment had.
 class AdsSettingsTest : public ::testing::Test {
 protected:
-    ~AdsSettingsTest() override {
-        ::unsetenv("CHALLENGE_RUN_ADS_KEY");
-        ::unsetenv("CHALLENGE_RUN_ADS_OUTCOME");
+    AdsSettingsTest() {
+        for (auto& [name, saved] : kept) {
+            if (const char* v = std::getenv(name)) saved = v;
+            ::unsetenv(name);
+        }
     }
+    ~AdsSettingsTest() override {
+        for (auto& [name, saved] : kept)
+            if (saved.empty()) ::unsetenv(name);
+            else ::setenv(name, saved.c_str(), 1);
+    }
+    std::pair<const char*, std::string> kept[2] = {{"CHALLENGE_RUN_ADS_KEY", ""}, {"CHALLENGE_RUN_ADS_OUTCOME", ""}};
     void Write(const std::string& text) { std::ofstream(folder / "ads.json") << text; }
     test::temp_folder folder;
 };
