@@ -28,6 +28,7 @@ void register_content(engine::world& w) {
     w.register_scene(levels_menu_scene, build_menu_levels);
     w.register_scene("PlayerTest", build_player_test);
     w.register_scene("ShopTest", build_shop_test);
+    w.register_scene("LeaderboardTest", build_leaderboard_test);
     w.register_scene("Main_Menu_Tolmar", build_main_menu_tolmar);
     w.register_scene("GreenRedLight", build_green_red_light);
     w.register_scene("GlassesPlatforms", build_glasses_platforms);

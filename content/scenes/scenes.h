@@ -29,6 +29,8 @@ void build_glasses_platforms(engine::world& w);
 
 /// "Main_Menu_Tolmar": the lobby with the walk-in shop.
 void build_main_menu_tolmar(engine::world& w);
+/// "LeaderboardTest": the glass bridge with a button that shows the leaderboard after a won run.
+void build_leaderboard_test(engine::world& w);
 /// "ShopTest": a sandbox of the hub's shop and daily-reward entries.
 void build_shop_test(engine::world& w);
 
