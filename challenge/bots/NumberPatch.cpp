@@ -7,8 +7,8 @@ void NumberPatch::update() {
     const BotCommon* bot = bot_.get();
     if (!bot || bot->BotNumber == shown_) return;
     shown_ = bot->BotNumber;
-    std::string text = std::to_string(shown_);
-    text.insert(0, text.size() < 3 ? 3 - text.size() : 0, '0');
+    // In plain decimal, as the kill order shows it, so that the guard finds the number he is told.
+    const std::string text = std::to_string(shown_);
     for (const auto& h : labels)
         if (engine::world_text* t = h.get()) t->set_text(text);
 }

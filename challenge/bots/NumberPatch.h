@@ -1,7 +1,7 @@
 #pragma once
 // Shows a bot's display number on its uniform's patches: once the `BotCommon` above it has drawn
-// its number, every label in `labels` reads it with three digits ("007"); it follows later
-// changes. Without a `BotCommon` in its parents it shows nothing.
+// its number, every label in `labels` reads it in plain decimal ("7"), as the kill order shows it;
+// it follows later changes. Without a `BotCommon` in its parents it shows nothing.
 
 #include <vector>
 

@@ -42,7 +42,12 @@ void BotCycleTests::start() {
 }
 
 void BotCycleTests::late_update() {
-    if (currentPointIndex < 0 || currentPointIndex >= static_cast<std::int32_t>(points.size()) || IsDead()) return;
+    if (IsDead()) {
+        // A dead bot stays where it fell, whoever shot it.
+        if (engine::nav_agent* a = agent.get(); a && a->enabled()) a->set_enabled(false);
+        return;
+    }
+    if (currentPointIndex < 0 || currentPointIndex >= static_cast<std::int32_t>(points.size())) return;
     const engine::object* point = points[static_cast<std::size_t>(currentPointIndex)].get();
 
     if (stayOnPlace) {

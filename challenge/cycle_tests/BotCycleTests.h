@@ -5,7 +5,8 @@
 // waypoint k is `timeToTest[k]` whole seconds (7-19 for 1, 8-16 for 2, 5-14 for 3 to 5, drawn
 // at the start). Within 1.5 units of a waypoint it counts as arrived (trigger "idle"); at the
 // last one it does not wait but is moved behind the finish and walks to another point there
-// (`completedCycle`). A dead bot (its own OnDie or the base's) stands still.
+// (`completedCycle`). A dead bot (its own OnDie or the base's) stops where it is: its agent is
+// switched off.
 //
 // Without "points" it has no circuit and does nothing; without "BotWrapper", an agent or the
 // level controller the steps that use them are skipped.
@@ -45,9 +46,10 @@ public:
     void InvokeBotFail(float time);
     /// Behind the finish: the agent is moved there and sent to another point there.
     void OnFinishTrigger();
-    /// A guard bot's shot: dead, trigger "die"; agent and colliders stay as they are.
+    /// A guard bot's shot: dead, trigger "die", and the walk ends there.
     void OnDie() {
         isDie = true;
+        if (engine::nav_agent* a = agent.get()) a->set_enabled(false);
         if (engine::animator* a = _animator.get()) a->set_trigger("die");
         engine::logf("BotCycleTests '", object().name(), "': shot");
     }

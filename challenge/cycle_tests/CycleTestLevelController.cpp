@@ -150,13 +150,15 @@ void CycleTestLevelController::KillFailedBots() {
     for (const auto& handle : failedBots) {
         BotCycleTests* bot = handle.get();
         if (!bot) continue;  // its object is gone: nothing left to shoot
-        BotSecurity* guard = GetNearestSecurityBot(&bot->object());
+        // The agent walks the bot's "BotWrapper": that is where the bot is, not its own object.
+        engine::object* body = bot->BotWrapper ? bot->BotWrapper.get() : &bot->object();
+        BotSecurity* guard = GetNearestSecurityBot(body);
         if (!guard) {
             unserved.push_back(handle);
             continue;
         }
         guard->BotCycleTests = bot;
-        guard->InitShootToPoint(&bot->object());
+        guard->InitShootToPoint(body);
     }
     failedBots = std::move(unserved);
     if (!failedBots.empty()) invoke(&CycleTestLevelController::KillFailedBots, kShootRetryDelay);
