@@ -1,5 +1,6 @@
 #include "content/register.h"
 
+#include "content/scenes/course_list.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/templates.h"
 #include "content/templates/bot_templates.h"
@@ -26,6 +27,9 @@ void register_content(engine::world& w) {
     w.register_scene(hub_scene, build_main);
     w.register_scene("MenuMain", build_menu_main);
     w.register_scene(levels_menu_scene, build_menu_levels);
+    w.register_scene(kCourses[0].scene, build_main1);
+    w.register_scene(kCourses[1].scene, build_main2);
+    w.register_scene(kCourses[2].scene, build_main3);
     w.register_scene("PlayerTest", build_player_test);
     w.register_scene("ShopTest", build_shop_test);
     w.register_scene("LeaderboardTest", build_leaderboard_test);

@@ -16,6 +16,10 @@ void build_boot(engine::world& w);
 void build_main(engine::world& w);
 /// "MenuLevels": one card per obstacle course (content/scenes/course_list.h) and a way back to the hub.
 void build_menu_levels(engine::world& w);
+/// The obstacle courses (content/scenes/courses.cpp): "Main1", "Main2" and "Main3".
+void build_main1(engine::world& w);
+void build_main2(engine::world& w);
+void build_main3(engine::world& w);
 /// "MenuMain": the challenge menu with its modes panel, settings panel, the coin display and a
 /// button back to the hub.
 void build_menu_main(engine::world& w);

@@ -1,0 +1,91 @@
+// The obstacle courses played headless with the real keys, from their start: each reaches its
+// first three checkpoints and keeps its progress across a reload; the first one is run to the
+// end, which opens the second course's card and no other.
+
+#include <gtest/gtest.h>
+
+#include "obstacle/course/MenuLevelCard.h"
+#include "obstacle/platforms/CylinderInMove.h"
+#include "obstacle/progress/SaveController.h"
+#include "platform/storage/preferences.h"
+#include "tests/content/course_fixture.h"
+
+namespace content_test {
+namespace {
+
+using engine::vec3;
+
+// From the start to checkpoint 3 of each course.
+const std::vector<Move> kMain1ToThird = {{"W", 0.8f}, {"W", 1.2f, true}, {"W", 1.4f, true}, {"W", 0.3f},
+                                         {"W", 0.6f, true}, {"W", 0.4f}, {"W", 0.6f, true}, {"W", 0.3f},
+                                         {"W", 0.6f, true}, {"W", 1.5f}};
+
+struct CourseCase {
+    const char* scene;
+    int level;
+    const std::vector<Move>* route;
+};
+
+class CourseRunTest : public CourseTest, public ::testing::WithParamInterface<CourseCase> {};
+
+TEST_P(CourseRunTest, TheFirstThreeCheckpointsAreStoredPaidForAndRespawnedAt) {
+    const CourseCase& c = GetParam();
+    Open(c.scene);
+    ASSERT_EQ(StoredStep(c.level), 0);
+    Play(*c.route);
+    const vec3 at = ThePlayer().transform().position();
+    ASSERT_EQ(StoredStep(c.level), 3) << "the player ended at " << at.x << ", " << at.y << ", " << at.z;
+    EXPECT_EQ(Coins(), 3 * 5);
+    w->run_for(8.5f, kFrame);  // standing at the checkpoint until the timer has saved
+    const float stored = StoredTime(c.level);
+    EXPECT_GT(stored, 8.0f);
+
+    Open(c.scene);  // the course again: the player stands at checkpoint 3, facing along the course
+    const vec3 respawn = CheckpointPose(3);
+    const vec3 now = ThePlayer().transform().position();
+    EXPECT_NEAR(now.x, respawn.x, 0.3f);
+    EXPECT_NEAR(now.y, respawn.y, 0.3f);
+    EXPECT_NEAR(now.z, respawn.z, 0.3f);
+    EXPECT_GT(ThePlayer().transform().forward().x, 0.95f);
+    EXPECT_EQ(StoredStep(c.level), 3);
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(w->find("Checkpoint" + std::to_string(n))->find_child("SavePoint")->active_self()) << n;
+    EXPECT_TRUE(w->find("Checkpoint4")->find_child("SavePoint")->active_self());
+    EXPECT_GE(StoredTime(c.level), stored);  // the clock goes on from the stored time
+    EXPECT_EQ(Coins(), 3 * 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, CourseRunTest,
+                         ::testing::Values(CourseCase{"Main1", 1, &kMain1ToThird}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(CourseTest, TheWarmUpRunToTheFinishCompletesItAndOpensOnlyTheNextCard) {
+    Open("Main1");
+    Play(kMain1ToThird);
+    ASSERT_EQ(StoredStep(1), 3);
+    // Past the sinking gate and checkpoint 4 to the lift's edge.
+    Play({{"W", 2.15f}});
+    ASSERT_EQ(StoredStep(1), 4);
+    auto& lift = *w->find("Lift")->get_component<CylinderInMove>();
+    auto liftDown = [&] { return lift.targetPosition == lift.initPosition && lift.transform().position().y < 1.4f; };
+    ASSERT_TRUE(WaitFor(liftDown, 5));
+    Play({{"W", 0.55f}});
+    ASSERT_TRUE(WaitFor([&] { return lift.transform().position().y > 8.6f; }, 3));
+    // Off the lift, over the railed bridge, to the last checkpoint and the finish.
+    Play({{"W", 5.0f}});
+    const vec3 at = ThePlayer().transform().position();
+    EXPECT_EQ(engine::preferences::of(*w).get_string("levelCompleted-1"), "true")
+        << "the player ended at " << at.x << ", " << at.y << ", " << at.z;
+    EXPECT_EQ(StoredStep(1), 0);
+    EXPECT_EQ(Coins(), 5 * 5 + 50);
+
+    Open("MenuLevels");
+    auto card = [&](int n) { return w->find("LevelCard" + std::to_string(n))->get_component<MenuLevelCard>(); };
+    EXPECT_FALSE(card(1)->isLockedLevel);
+    EXPECT_FALSE(card(2)->isLockedLevel);
+    EXPECT_FALSE(card(2)->LockObject->active_self());
+    EXPECT_TRUE(card(3)->isLockedLevel);
+    EXPECT_TRUE(card(3)->LockObject->active_self());
+}
+
+}  // namespace
+}  // namespace content_test
