@@ -6,7 +6,11 @@
 # below: a folder may include its own files and those of any folder on a lower layer. Folders on
 # one layer (the levels, say) never include each other. Includes of files outside these folders
 # (the standard library, third-party headers) are not checked, nor are tests/ and bench/, which
-# may reach every layer. Fails listing each offending file and include.
+# may reach every layer. The link lines follow the same rule: a library declared in a folder's
+# CMakeLists.txt (game_library, target_link_libraries) links only libraries of its own folder or
+# of lower layers. Fails listing each offending include and link.
+
+cmake_policy(SET CMP0007 NEW)
 
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source dir>")
@@ -82,10 +86,68 @@ foreach(folder IN LISTS folders)
   endforeach()
 endforeach()
 
+# The link lines: first which folder declares each library, then what each one links.
+set(libraries "")
+set(links "")
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY "${ROOT}/${folder}")
+    continue()
+  endif()
+  file(GLOB_RECURSE lists RELATIVE "${ROOT}" "${ROOT}/${folder}/CMakeLists.txt")
+  foreach(list_file IN LISTS lists)
+    owner_of("${list_file}" from)
+    if(NOT from STREQUAL folder)
+      continue()
+    endif()
+    file(READ "${ROOT}/${list_file}" text)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    string(REGEX MATCHALL "(game_library|target_link_libraries)\\([^)]*\\)" calls "${text}")
+    foreach(call IN LISTS calls)
+      string(REGEX REPLACE "[ \t\r\n()]+" ";" words "${call}")
+      list(GET words 1 library)
+      if(call MATCHES "^game_library")
+        list(APPEND libraries "${library}")
+        set(folder_of_${library} "${from}")
+        list(FIND words "DEPS" at)
+        if(at LESS 0)
+          continue()
+        endif()
+        math(EXPR at "${at} + 1")
+        list(SUBLIST words ${at} -1 deps)
+      else()
+        list(SUBLIST words 2 -1 deps)
+      endif()
+      foreach(dep IN LISTS deps)
+        list(APPEND links "${list_file}|${library}|${dep}")
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+foreach(link IN LISTS links)
+  string(REPLACE "|" ";" parts "${link}")
+  list(GET parts 0 list_file)
+  list(GET parts 1 library)
+  list(GET parts 2 dep)
+  if(NOT DEFINED folder_of_${dep})
+    continue()  # a third-party library, a keyword or a library outside the layers
+  endif()
+  owner_of("${list_file}" from)
+  set(to "${folder_of_${dep}}")
+  if(to STREQUAL from OR rank_${to} LESS rank_${from})
+    continue()
+  endif()
+  if(rank_${to} EQUAL rank_${from})
+    set(why "${from} and ${to} are on one layer")
+  else()
+    set(why "${to} is above ${from}")
+  endif()
+  list(APPEND failures "${list_file}: ${library} links ${dep} (${why})")
+endforeach()
+
 if(failures)
   list(LENGTH failures count)
   string(REPLACE ";" "\n  " listing "${failures}")
-  message(FATAL_ERROR "check_layers: ${count} include(s) against the layer order "
+  message(FATAL_ERROR "check_layers: ${count} include(s) or link(s) against the layer order "
                       "(platform -> shell -> ads -> player -> bots, intro -> levels -> meta -> content -> app):\n"
                       "  ${listing}")
 endif()

@@ -1,10 +1,5 @@
 #include "player/Player.h"
 
-#include "player/HazardFailure.h"
-
-#include "challenge/bots/BotCommon.h"
-#include "challenge/red_light/BotController.h"
-
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/input/input_state.h"
@@ -16,6 +11,8 @@
 #include "platform/render/particle_system.h"
 #include "player/AdvancedWalkerController.h"
 #include "player/AnimationControl.h"
+#include "player/HazardFailure.h"
+#include "player/ShotTarget.h"
 #include "player/WonRunLeaderboard.h"
 #include "shell/DemoMenu.h"
 #include "shell/GameControllerDravikGame.h"
@@ -37,9 +34,6 @@ void FireTriggerOn(engine::world& w, const char* objectName, const char* trigger
         if (auto* a = o->get_component<engine::animator>()) a->set_trigger(trigger);
 }
 }  // namespace
-
-bool Player::_isMobile = false;
-bool Player::PlayerIsSecurity = false;
 
 void Player::awake() {
     _isMobile = _checkIsMobileDevice();
@@ -127,11 +121,11 @@ void Player::Shoot() {
 void Player::HitObject(engine::object& top) {
     if (top.name().find("Bot") == std::string::npos) return;
     // Only a living bot is scored and killed, so a dead one is never killed twice.
-    if (auto* bot = top.get_component<BotCommon>())
-        if (OnShootInBot(*bot, bot->isDie, bot->BotFailed)) {
-            bot->OnDie();
-            if (auto* c = top.get_component<BotController>()) c->DieBot();
-        }
+    ShotTarget* target = top.get_component<ShotTarget>();
+    auto* bot = dynamic_cast<engine::component*>(target);
+    if (!bot || !OnShootInBot(*bot, target->IsDeadForShot(), target->FailedForShot())) return;
+    target->DieByShot();
+    for (ShotKillListener* listener : top.get_components<ShotKillListener>()) listener->OnKilledByShot();
 }
 
 bool Player::OnShootInBot(engine::component& bot, bool isDie, bool botFailed) {

@@ -3,7 +3,8 @@
 // two, the contestant and the guard). It carries the two process-wide flags many components
 // read: `_isMobile` (touch device; recomputed by every Player when it is created) and
 // `PlayerIsSecurity` (the challenge run is played as the guard; written only by the run
-// controller). Both outlive every scene load and are false at launch.
+// controller). Both outlive every scene load and are false at launch; they are declared by
+// `PlayerFlags` in the shell, which reads them too.
 //
 // Per player it ends a level through two latched operations (the first of win and failure to
 // arrive decides; neither is ever cleared), shows the hazard death pose, lets the guard shoot with
@@ -23,6 +24,7 @@
 #include "platform/core/world.h"
 #include "platform/render/particle_collisions.h"
 #include "player/ArenaHooks.h"
+#include "shell/PlayerHooks.h"
 
 namespace engine {
 class audio_source;
@@ -35,11 +37,11 @@ class DemoMenu;
 class MusicManager;
 class WonRunLeaderboard;
 
-class Player : public engine::component, public engine::particle_collision_listener {
+class Player : public engine::component,
+               public engine::particle_collision_listener,
+               public PlayerFlags,
+               public PlayerDeathEffect {
 public:
-    static bool _isMobile;
-    static bool PlayerIsSecurity;
-
     /// The last shot's hit (empty collider when the shot missed or its target is gone).
     struct ShotHit {
         engine::vec3 point{0};
@@ -105,7 +107,7 @@ public:
     bool OnShootInBot(engine::component& bot, bool isDie, bool botFailed);
     void PlaySuccessShotSound();
     /// The hazard death pose (no latch).
-    void ShowDieEffect();
+    void ShowDieEffect() override;
     /// The user fails the level, unless it was already won.
     void ShowDieEffectGreenLight();
     /// The user wins the level, unless it was already failed. A contestant's win of the last

@@ -4,10 +4,10 @@
 #include "platform/input/input_state.h"
 #include "platform/render/directional_light.h"
 #include "platform/ui/event_system.h"
-#include "player/Player.h"
 #include "shell/AdHooks.h"
 #include "shell/FrameRateCounter.h"
 #include "shell/MusicManager.h"
+#include "shell/PlayerHooks.h"
 #include "shell/SceneManagerCustom.h"
 
 bool DemoMenu::ForceNotHideCursor = false;
@@ -32,7 +32,7 @@ void DemoMenu::update() {
     engine::input_state& in = engine::input_state::of(world());
     engine::object* panel = demoMenuObject.get();
     if (panel && in.get_key_down(menuKey)) SetMenuEnabled(!panel->active_self());
-    if (in.get_mouse_button_down(0) && !MenuShown() && !ForceNotHideCursor && !Player::_isMobile &&
+    if (in.get_mouse_button_down(0) && !MenuShown() && !ForceNotHideCursor && !PlayerFlags::_isMobile &&
         !engine::ui::pointer_over_ui(world()))
         in.lock_state = engine::cursor_lock::locked;
 }
@@ -71,7 +71,7 @@ void DemoMenu::RestartGameFun() {
 void DemoMenu::SetMenuEnabled(bool isEnabled) {
     if (AdIsShowing()) return;
     if (engine::object* panel = demoMenuObject.get()) panel->set_active(isEnabled);
-    if (Player::_isMobile) return;
+    if (PlayerFlags::_isMobile) return;
     engine::input_state& in = engine::input_state::of(world());
     in.lock_state = isEnabled ? engine::cursor_lock::none : engine::cursor_lock::locked;
     in.cursor_visible = isEnabled;
@@ -107,7 +107,7 @@ void DemoMenu::RequestInterstitial() {
 
 void DemoMenu::ShowPlayerDeath() {
     engine::object* o = world().find("Player");
-    Player* player = o ? o->get_component<Player>() : nullptr;
+    PlayerDeathEffect* player = o ? o->get_component<PlayerDeathEffect>() : nullptr;
     if (player) player->ShowDieEffect();
 }
 

@@ -3,7 +3,7 @@
 #include "shell/AdHooks.h"
 
 #include "platform/core/single_instance.h"
-#include "player/Player.h"
+#include "shell/PlayerHooks.h"
 #include "shell/SceneManagerCustom.h"
 
 engine::handle<GameControllerDravikGame> GameControllerDravikGame::Instance;
@@ -30,13 +30,13 @@ bool GameControllerDravikGame::TransitionRunning() {
 
 void GameControllerDravikGame::StartNewGame() {
     if (TransitionRunning()) return;
-    Player::PlayerIsSecurity = false;
+    PlayerFlags::PlayerIsSecurity = false;
     StartNewGameCommon();
 }
 
 void GameControllerDravikGame::StartNewGameSecurity() {
     if (TransitionRunning()) return;
-    Player::PlayerIsSecurity = true;
+    PlayerFlags::PlayerIsSecurity = true;
     StartNewGameCommon();
 }
 
@@ -50,7 +50,7 @@ void GameControllerDravikGame::StartNewGameCommon() {
 void GameControllerDravikGame::StartSingleGame(const std::string& levelName) {
     if (TransitionRunning()) return;
     ShowFullScreenAd();
-    Player::PlayerIsSecurity = false;
+    PlayerFlags::PlayerIsSecurity = false;
     isSingleLevelMode = true;
     FadeLoad(levelName);
 }
@@ -74,7 +74,7 @@ void GameControllerDravikGame::OnNextLevelClick() {
 
 void GameControllerDravikGame::ResetRandomLevels() {
     randomLevels = {"CyclesTests"};
-    if (!Player::PlayerIsSecurity) randomLevels.push_back("CookieGame");
+    if (!PlayerFlags::PlayerIsSecurity) randomLevels.push_back("CookieGame");
     randomLevels.push_back("Rooms");
 }
 

@@ -1,9 +1,9 @@
 #include "shell/HideInPC.h"
 
-#include "player/Player.h"
+#include "shell/PlayerHooks.h"
 
 void HideInPC::on_enable() { invoke(&HideInPC::InvokeFunc, 0.3f); }
 
 void HideInPC::InvokeFunc() {
-    if (Player::_isMobile ? HiddenInMobile : HiddenInPC) object().set_active(false);
+    if (PlayerFlags::_isMobile ? HiddenInMobile : HiddenInPC) object().set_active(false);
 }

@@ -1,8 +1,8 @@
 #include "shell/SettingsController.h"
 
 #include "platform/storage/preferences.h"
-#include "player/Player.h"
 #include "shell/MusicManager.h"
+#include "shell/PlayerHooks.h"
 
 namespace {
 constexpr const char* kWasInitKey = "settingsWasInit";
@@ -20,7 +20,7 @@ void SettingsController::awake() {
         prefs.set_float(kSoundSliderKey, 1.0f);
         prefs.set_float(kSensitivityKey, 1.0f);
     }
-    if (Player::_isMobile)
+    if (PlayerFlags::_isMobile)
         if (engine::object* row = SensitivityRow.get()) row->set_active(false);
 
     _soundEnable = prefs.get_string(kSoundEnableKey) == "True";

@@ -13,10 +13,11 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
+#include "player/ShotTarget.h"
 
 class SecurityController;
 
-class BotCommon : public engine::component {
+class BotCommon : public engine::component, public ShotTarget {
 public:
     bool isDie = false;
     /// The first animator on the bot or its active children, taken at the start.
@@ -39,6 +40,11 @@ public:
     /// A guard bot's shot at this bot as its circuit victim: the death of the bot's own kind
     /// (a circuit bot's own OnDie; the common OnDie otherwise).
     virtual void OnGuardBotShot() { OnDie(); }
+
+    /// The player's shot: dead and failed as flagged; a shot that counts runs the common OnDie.
+    bool IsDeadForShot() const override { return isDie; }
+    bool FailedForShot() const override { return BotFailed; }
+    void DieByShot() override { BotCommon::OnDie(); }
 
     /// Every outline on the bot and its children, inactive ones included, on or off.
     void ShowOutline();

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "challenge/intro/RoundIntroListener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -29,7 +30,7 @@ class BotCycleTests;
 class BotSecurity;
 class Player;
 
-class CycleTestLevelController : public engine::component {
+class CycleTestLevelController : public engine::component, public RoundIntroListener {
 public:
     /// The station triggers 1 to 5 and the finish (trigger 99). Set in the scene.
     engine::handle<engine::object> TriggerTest1;
@@ -72,6 +73,8 @@ public:
 
     /// The level set-up; also run by the round intro when it ends.
     void Setup();
+    RoundIntroLevel IntroLevel() const override { return RoundIntroLevel::cycles; }
+    void OnRoundIntroEnd() override { Setup(); }
     /// Closes every trigger and opens trigger n (1 to 5, 99 for the finish); other n: all closed.
     void setTriggerTest(std::int32_t numberTrigger);
     /// Freezes / releases the contestant for a station (walker, animation, camera rig, body).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "challenge/intro/RoundIntroListener.h"
 #include "platform/core/world.h"
 
 class BotGlassesLevel;
@@ -26,7 +27,7 @@ struct MyStruct {
     engine::handle<GlassesLevelPlatform> platform2;
 };
 
-class GlassesLevelController : public engine::component {
+class GlassesLevelController : public engine::component, public RoundIntroListener {
 public:
     /// The pairs in walking order from the start side.
     std::vector<MyStruct> PlatformsPairs;
@@ -48,6 +49,9 @@ public:
 
     /// Sends one random bot to a pane of the active pair.
     void BotChoosePlatform();
+    /// The round intro's end sends the first tester.
+    RoundIntroLevel IntroLevel() const override { return RoundIntroLevel::glasses; }
+    void OnRoundIntroEnd() override { BotChoosePlatform(); }
     /// Makes one pane of each pair fake.
     void GeneratePlatformsPairs();
     /// Gathers every bot on `LastGlassesRightPlatform` and schedules the next test in 7 s.

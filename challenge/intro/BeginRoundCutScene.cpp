@@ -1,7 +1,6 @@
 #include "challenge/intro/BeginRoundCutScene.h"
 
-#include "challenge/cycle_tests/CycleTestLevelController.h"
-#include "challenge/glass_bridge/GlassesLevelController.h"
+#include "challenge/intro/RoundIntroListener.h"
 #include "platform/anim/animation_events.h"
 #include "player/Player.h"
 #include "player/PlayerBasic.h"
@@ -11,6 +10,13 @@ namespace {
 
 void SetShown(const engine::handle<engine::object>& o, bool shown) {
     if (engine::object* target = o.get()) target->set_active(shown);
+}
+
+// The first component in the scene, inactive objects included, that stands for `level`.
+engine::component* LevelController(const engine::world& w, RoundIntroLevel level) {
+    for (RoundIntroListener* listener : w.find_components<RoundIntroListener>(true))
+        if (listener->IntroLevel() == level) return dynamic_cast<engine::component*>(listener);
+    return nullptr;
 }
 
 }  // namespace
@@ -35,10 +41,10 @@ void BeginRoundCutScene::start() {
     SetRightBeginCutScene();
 
     if (isCycles) {
-        if (auto* level = world().find_component<::CycleTestLevelController>(true))
+        if (engine::component* level = LevelController(world(), RoundIntroLevel::cycles))
             CycleTestLevelController = &level->object();
     } else if (isGlasses) {
-        _GlassesLevelController = world().find_component<GlassesLevelController>(true);
+        _GlassesLevelController = LevelController(world(), RoundIntroLevel::glasses);
     } else if (isGreenLight) {
         if (engine::object* sound = world().find("triggerEnterSound"))
             triggerEnterSound = sound->get_component<engine::audio_source>();
@@ -71,9 +77,13 @@ void BeginRoundCutScene::BeginCutSceneEnd() {
 
     if (isCycles) {
         if (engine::object* o = CycleTestLevelController.get())
-            if (auto* level = o->get_component<::CycleTestLevelController>()) level->Setup();
+            for (RoundIntroListener* level : o->get_components<RoundIntroListener>())
+                if (level->IntroLevel() == RoundIntroLevel::cycles) {
+                    level->OnRoundIntroEnd();
+                    break;
+                }
     } else if (isGlasses) {
-        if (GlassesLevelController* bridge = _GlassesLevelController.get()) bridge->BotChoosePlatform();
+        if (auto* bridge = dynamic_cast<RoundIntroListener*>(_GlassesLevelController.get())) bridge->OnRoundIntroEnd();
     } else if (isGreenLight) {
         if (engine::audio_source* sound = triggerEnterSound.get()) sound->play();
     } else if (isCookie) {

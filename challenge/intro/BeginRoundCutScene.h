@@ -9,16 +9,15 @@
 // hides the intro's own object and shows the player object of the mode: the guard in guard mode
 // (`Player::PlayerIsSecurity`), the contestant otherwise, or the contestant when the scene has no
 // guard. It then acts by the first flag set in the order cycles, glasses, green light, cookie:
-// cycles runs the cycle-test controller's set-up once more, glasses sends the bridge's first
-// tester, green light plays "triggerEnterSound" once, cookie hides both player objects again
-// (the cookie test is played on screen). The rooms level needs nothing.
+// cycles and glasses tell their level's controller (a `RoundIntroListener`: the cycle tests run
+// their set-up once more, the bridge sends its first tester), green light plays
+// "triggerEnterSound" once, cookie hides both player objects again (the cookie test is played on
+// screen). The rooms level needs nothing.
 // Missing objects leave their references empty and skip the steps that use them.
 
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
-
-class GlassesLevelController;
 
 class BeginRoundCutScene : public engine::component {
 public:
@@ -33,10 +32,10 @@ public:
     bool isCookie = false;
     /// The animator on the intro object.
     engine::handle<engine::animator> _animator;
-    /// Cycle tests: the object of the first `CycleTestLevelController`, inactive included.
+    /// Cycle tests: the object of the level's controller, inactive included.
     engine::handle<engine::object> CycleTestLevelController;
-    /// Glass bridge: the first controller in the scene, inactive included.
-    engine::handle<GlassesLevelController> _GlassesLevelController;
+    /// Glass bridge: the level's controller, inactive included.
+    engine::handle<engine::component> _GlassesLevelController;
     /// Red light: the audio source on the object "triggerEnterSound".
     engine::handle<engine::audio_source> triggerEnterSound;
 

@@ -15,12 +15,13 @@
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_agent.h"
+#include "player/ShotTarget.h"
 
 class BatController;
 class BotCommon;
 class RedLightController;
 
-class BotController : public engine::component {
+class BotController : public engine::component, public ShotKillListener {
 public:
     engine::handle<::RedLightController> RedLightController;
     engine::handle<engine::object> FinishObject;
@@ -45,6 +46,8 @@ public:
     /// Death: agent off, body kinematic without gravity, box collider a trigger, object gone 20 s
     /// later, controller off, trigger "DieBot", then the level's win check. Only the first call counts.
     void DieBot();
+    /// The guard's shot killed this bot: it dies as by a rocket.
+    void OnKilledByShot() override { DieBot(); }
     void RunForFinish();
     /// Guard mode: the agent runs at 3 units per second.
     void SetupBot();

@@ -7,7 +7,6 @@
 
 #include "challenge/bots/BotCommon.h"
 #include "challenge/bots/BotSecurity.h"
-#include "challenge/glass_bridge/BotGlassesLevel.h"
 #include "challenge/rooms/BotRoomLevel.h"
 #include "challenge/rooms/RoomDoorCollider.h"
 #include "challenge/rooms/RoomItem.h"
@@ -112,7 +111,8 @@ void RoomsGameController::StartRound() {
         BotRoomLevel* bot = handle.get();
         if (!bot || !Alive(*bot)) continue;
         bot->RoomItem.reset();
-        if (auto* walking = bot->object().get_component<BotGlassesLevel>()) walking->set_enabled(true);
+        // The bot's contestant component is what walks it (see BotRoomLevel).
+        if (auto* walking = bot->object().get_component<BotCommon>()) walking->set_enabled(true);
         engine::nav_agent* a = bot->agent.get();
         if (a) a->set_enabled(false);
         bot->transform().set_position(GetRandomPosInDancePlace());

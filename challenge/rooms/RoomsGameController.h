@@ -73,7 +73,7 @@ public:
     /// The end of the current rooms phase has been handled.
     bool timerEnd = false;
     bool timerActive = false;
-    /// "RestartOnTriggerCube", whose restart component (`RestartOnTrigger`) fails the contestant;
+    /// "RestartOnTriggerCube", whose hazard (a `HazardFailure`) fails the contestant;
     /// without it the contestant fails through its Player alone.
     engine::handle<engine::object> _restartOnTrigger;
     /// Rounds won so far.

@@ -8,7 +8,7 @@
 #include "challenge/rooms/BotRoomLevel.h"
 #include "challenge/rooms/RoomItem.h"
 #include "challenge/rooms/RoomsGameController.h"
-#include "obstacle/course/RestartOnTrigger.h"
+#include "player/HazardFailure.h"
 #include "player/Player.h"
 
 namespace {
@@ -126,7 +126,7 @@ void RoomsGameController::OnFailedPlayer() {
     // The hazard's failure: the fail sound, the death pose and the restart panel.
     engine::object* cube = _restartOnTrigger.get();
     engine::object* contestant = PlayerScript.get();
-    if (RestartOnTrigger* restart = cube ? cube->get_component<RestartOnTrigger>() : nullptr)
+    if (HazardFailure* restart = cube ? cube->get_component<HazardFailure>() : nullptr)
         if (contestant) restart->OnPlayerCollision(*contestant);
     if (Player* p = PlayerOn(PlayerScript)) p->ShowDieEffectGreenLight();
     cancel_invoke();
