@@ -76,9 +76,9 @@ TEST_F(BotAiTest, RoamingBotsLeaveThroughTheExitOnlyDuringTheChoice) {
     Make();
     ASSERT_TRUE(RunToPhase("choose"));
     // The controller sent every roaming bot to the exit; one placed in it now goes.
-    BotItalianAnimal& walker = Bot({0, 0, -35}, "", false);
+    const engine::handle<BotItalianAnimal> walker = &Bot({0, 0, -35}, "", false);
     Run(0.3f);
-    EXPECT_EQ(test_support::CountNamed(*w, walker.object().name()), 0);
+    EXPECT_FALSE(walker) << "the bot in the exit stays";
     ASSERT_TRUE(RunToPhase("fight"));
     BotItalianAnimal& fighter = Bot({0, 0, -35}, "red");
     Run(0.3f);

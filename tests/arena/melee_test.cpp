@@ -72,7 +72,6 @@ TEST_F(MeleeTest, ABotDiesAtZeroAndLeavesItsDeathEffect) {
     engine::object* effect = w->find("DestroyToCharacter(Clone)");
     ASSERT_NE(effect, nullptr);
     EXPECT_NEAR(effect->transform().position().y, 1, 1e-4f);
-    e.DecrementHealth(1);  // gone: nothing
 }
 
 TEST_F(MeleeTest, ThePlayerRespawnsWithFullHealthAndForfeitsTheReward) {
@@ -158,11 +157,15 @@ TEST_F(MeleeTest, KillsByTheUserPayAndKillsByBotsDoNot) {
             WithHealth& e = Enemy("Victim", {0, 0, 0}, 1);
             WithHealth& other = Enemy("Other", {30, 0, 30});
             arena->BlueTeamBots = {&e, &other};
-            arena->RedTeamBots = {&*v.owner};
+            // The volume takes its owner when it starts; the attacker is its parent.
+            arena->RedTeamBots = {v.object().parent()->get_component<WithHealth>()};
             Step(2);
             v.CanDamage = true;
+            const engine::handle<WithHealth> victim = &e;
             Run(1.2f);
-            EXPECT_TRUE(e.IsDie);
+            // A dead fighter's object goes soon after it dies.
+            EXPECT_TRUE(!victim || victim->IsDie);
+            EXPECT_EQ(test_support::CountNamed(*w, "Victim"), 0);
             EXPECT_EQ(Coins(), byUser ? AttackTrigger::KillReward : 0);
         }
     }
