@@ -62,15 +62,9 @@ engine::object& Upright(engine::world& w, engine::object& room, const std::strin
 }
 
 void AddWall(engine::world& w, engine::object& shell, const std::string& name, vec3 center, vec3 size) {
-    engine::object& o = w.create_object(name, &shell);
-    o.transform().set_local_position(center);
-    o.add_component<engine::mesh_renderer>(engine::shapes::box(size),
-                                           kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}));
-    o.add_component<engine::box_collider>().size = size;
-    o.set_layer(UpLift::NotClimbableLayer);  // rooms are entered by their doors only
-    auto& nav = o.add_component<engine::nav_mesh_source>();
-    nav.add_box(vec3{0}, size);
-    nav.walkable = false;
+    kit::AddBlock(w, name, size, kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}),
+                  {.position = center, .parent = &shell}, kit::Nav::obstacle)
+        .set_layer(UpLift::NotClimbableLayer);  // rooms are entered by their doors only
 }
 
 void AddShell(engine::world& w, engine::object& shell) {
@@ -83,14 +77,11 @@ void AddShell(engine::world& w, engine::object& shell) {
     AddWall(w, shell, "FrontLeft", {-(kDoorWidth + side) * 0.5f, y, kFrontZ}, {side, h, t});
     AddWall(w, shell, "FrontRight", {(kDoorWidth + side) * 0.5f, y, kFrontZ}, {side, h, t});
     // The lintel: drawn, not walked under by the nav mesh's reckoning (it is above head height).
-    engine::object& lintel = w.create_object("Lintel", &shell);
-    lintel.transform().set_local_position({0, (kDoorHeight + h) * 0.5f, kFrontZ});
-    lintel.add_component<engine::mesh_renderer>(engine::shapes::box({kDoorWidth, h - kDoorHeight, t}),
-                                                kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}));
-    engine::object& tile = w.create_object("Floor", &shell);
-    tile.transform().set_local_position({0, 0.015f, 0});
-    tile.add_component<engine::mesh_renderer>(engine::shapes::plane({room_inner_size, room_inner_size}),
-                                              kit::Material(w, "RoomFloor", {0.35f, 0.62f, 0.6f, 1}));
+    kit::AddShape(w, "Lintel", engine::shapes::box({kDoorWidth, h - kDoorHeight, t}),
+                  kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}),
+                  {.position = {0, (kDoorHeight + h) * 0.5f, kFrontZ}, .parent = &shell});
+    kit::AddShape(w, "Floor", engine::shapes::plane({room_inner_size, room_inner_size}),
+                  kit::Material(w, "RoomFloor", {0.35f, 0.62f, 0.6f, 1}), {.position = {0, 0.015f, 0}, .parent = &shell});
 }
 
 engine::object& AddTrigger(engine::object& o, vec3 size) {
