@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "content/models/humanoid_motions.h"
+#include "content/models/humanoid_rig.h"
+
 namespace content::models {
 namespace {
 using engine::when_false;
@@ -10,13 +13,43 @@ using engine::when_less;
 using engine::when_trigger;
 using engine::when_true;
 using hm = humanoid_motion;
+namespace j = joints;
+namespace mo = motions;
+
+/// A pose reached in a quarter second and then held: `build` keys the joints at 0 and 0.25 s.
+engine::clip_ptr HeldPose(const std::string& name, void (*build)(engine::animation_clip&)) {
+    engine::animation_clip c(name, 0.25f, false);
+    build(c);
+    return std::make_shared<const engine::animation_clip>(std::move(c));
+}
+
+// Crouched at the stone slider's bar, both hands reaching forward and down to it.
+void StonePose(engine::animation_clip& c) {
+    mo::move(c, j::hips, {{0, {0, 1, 0}}, {0.25f, {0, 0.8f, 0}}});
+    mo::rotate(c, j::spine, {{0, {0, 0, 0}}, {0.25f, {28, 0, 0}}});
+    mo::rotate(c, j::head, {{0, {0, 0, 0}}, {0.25f, {-18, 0, 0}}});
+    mo::rotate_both(c, j::upper_arm_l, j::upper_arm_r, {{0, {0, 0, -6}}, {0.25f, {-55, 0, -8}}});
+    mo::rotate_both(c, j::lower_arm_l, j::lower_arm_r, {{0, {-8, 0, 0}}, {0.25f, {-20, 0, 0}}});
+    mo::rotate_both(c, j::upper_leg_l, j::upper_leg_r, {{0, {0, 0, -2}}, {0.25f, {-55, 0, -6}}});
+    mo::rotate_both(c, j::lower_leg_l, j::lower_leg_r, {{0, {2, 0, 0}}, {0.25f, {80, 0, 0}}});
+    mo::rotate_both(c, j::foot_l, j::foot_r, {{0, {0, 0, 0}}, {0.25f, {-25, 0, 0}}});
+}
+
+// Standing, an envelope held up in both hands in front of the chest.
+void EnvelopePose(engine::animation_clip& c) {
+    mo::rotate(c, j::spine, {{0, {0, 0, 0}}, {0.25f, {6, 0, 0}}});
+    mo::rotate(c, j::head, {{0, {0, 0, 0}}, {0.25f, {15, 0, 0}}});
+    mo::rotate_both(c, j::upper_arm_l, j::upper_arm_r, {{0, {0, 0, -6}}, {0.25f, {-35, 0, 12}}});
+    mo::rotate_both(c, j::lower_arm_l, j::lower_arm_r, {{0, {-8, 0, 0}}, {0.25f, {-80, 0, 0}}});
+}
 }  // namespace
 
 engine::controller_ptr make_player_controller(const humanoid_clip_set& clips, const player_animator_names& n,
                                               const player_animator_tuning& tune) {
     auto ctl = std::make_shared<engine::animator_controller>();
     using pt = engine::parameter_type;
-    for (const auto* t : {&n.shoot, &n.aim, &n.idle, &n.die, &n.land, &n.knock, &n.climb, &n.attack, &n.dance})
+    for (const auto* t : {&n.shoot, &n.aim, &n.idle, &n.die, &n.land, &n.knock, &n.climb, &n.attack, &n.dance,
+                          &n.stone_pose, &n.envelope_pose})
         ctl->add_parameter(*t, pt::trigger);
     for (const auto* f : {&n.horizontal_speed, &n.vertical_speed, &n.forward_speed, &n.strafe_speed, &n.foot_step})
         ctl->add_parameter(*f, pt::floating);
@@ -25,6 +58,8 @@ engine::controller_ptr make_player_controller(const humanoid_clip_set& clips, co
     ctl->add_parameter(n.strafing, pt::boolean, 0);
 
     for (std::size_t i = 0; i < humanoid_motion_count; ++i) ctl->add_state(n.state[i], clips.clips[i]);
+    ctl->add_state(n.stone_state, HeldPose(n.stone_pose, StonePose));
+    ctl->add_state(n.envelope_state, HeldPose(n.envelope_pose, EnvelopePose));
     ctl->default_state = n[hm::idle];
 
     auto to = [&](hm from, hm dest, std::vector<engine::transition_condition> when, float fade) -> auto& {
@@ -91,6 +126,13 @@ engine::controller_ptr make_player_controller(const humanoid_clip_set& clips, co
     to(hm::idle, hm::idle, {when_trigger(n.idle)}, 0.25f);
 
     to(hm::dance, hm::idle, {when_trigger(n.idle)}, 0.2f);
+
+    // The station poses: taken from standing or moving, held until "idle".
+    for (const auto& [trigger, state] : {std::pair{&n.stone_pose, &n.stone_state}, std::pair{&n.envelope_pose, &n.envelope_state}}) {
+        for (hm from : {hm::idle, hm::walk, hm::run, hm::land, hm::dance})
+            ctl->add_transition(n[from], *state, {when_trigger(*trigger)}).duration = 0.2f;
+        ctl->add_transition(*state, n[hm::idle], {when_trigger(n.idle)}).duration = 0.2f;
+    }
     to(hm::dance, hm::walk, {when_greater(n.horizontal_speed, tune.walk_speed)}, 0.2f);
     return ctl;
 }

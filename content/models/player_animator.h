@@ -6,7 +6,9 @@
 // The graph: Idle, Walk and Run by horizontal speed; Jump when leaving the ground going up,
 // Fall when dropping; Land on the hard-landing trigger, or straight back to Idle on touching
 // down softly; Die from any state; Shoot, ShootAim (held until "idle"), Attack, Hit (the bat's
-// knock), Climb and Dance from the standing and moving states, each back to Idle at its end.
+// knock), Climb and Dance from the standing and moving states, each back to Idle at its end;
+// the two station poses (crouched at the stone slider, holding an envelope) from the standing
+// and moving states, held until "idle".
 
 #include <array>
 #include <string>
@@ -27,6 +29,8 @@ struct player_animator_names {
     std::string climb = "UpLift";
     std::string attack = "attack";
     std::string dance = "dance";
+    std::string stone_pose = "idleStone";
+    std::string envelope_pose = "idleEnvelope";
     // Floats.
     std::string horizontal_speed = "HorizontalSpeed";
     std::string vertical_speed = "VerticalSpeed";
@@ -42,6 +46,9 @@ struct player_animator_names {
                                                          "Land", "Die",   "Climb",    "Shoot", "ShootAim",
                                                          "Dance", "Attack", "Hit"};
     const std::string& operator[](humanoid_motion m) const { return state[static_cast<std::size_t>(m)]; }
+    /// The held station poses' states (their clips carry the trigger names).
+    std::string stone_state = "IdleStone";
+    std::string envelope_state = "IdleEnvelope";
 };
 
 struct player_animator_tuning {
