@@ -478,6 +478,10 @@ RoadLeveLineController& AddCarLane(engine::world& w, const std::string& name, fl
         c.targetPoint = &target;
         controller.CarsInStart.push_back(&c);
     }
+    // The parked cars stand on a pad behind the lane's start.
+    const float padLength = 5.0f * static_cast<float>(cars) + 1.5f;
+    kit::AddBlock(w, "CarPad", {3, 0.6f, padLength}, kRoad,
+                  {.position = {0, -0.3f, -dir * (1.5f + padLength * 0.5f)}, .parent = &lane});
     // The asphalt with its lane line.
     kit::AddShape(w, "Asphalt", engine::shapes::box({3, 0.02f, span}), kit::Material(w, "Road", kRoad),
                   {.position = {0, 0.01f, dir * span * 0.5f}, .parent = &lane});

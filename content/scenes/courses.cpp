@@ -3,8 +3,8 @@
 // at the end.
 //   "Main1", warm-up: gaps, a step up, vanishing blocks, a sinking gate, a lift and a railed bridge.
 //   "Main2", moving parts: turntables, sweepers, a bubble gun and balls rolling down a ramp.
-//   "Main3", rush hour: car lanes, the wandering bot, a lift, sweepers, a fast turntable and a
-//   long row of vanishing blocks.
+//   "Main3", rush hour: vanishing steps, the wandering bot, a lift, two streets with lanes of cars,
+//   sweepers, a fast turntable and a long row of vanishing blocks.
 
 #include "content/kit/scene_kit.h"
 #include "content/scenes/course_list.h"
@@ -142,54 +142,59 @@ void build_main3(engine::world& w) {
     const Look& l = kLook3;
     Ground(w, -4, 8, 0, l);
     Kerbs(w, -4, 8, 0, l);
+    Ground(w, 10, 20, 0, l);
+    AddCheckpoint(w, 1, {14, 0, 0}, kWidth, true);
+
+    // Vanishing steps up to the yard where the bot wanders.
+    constexpr float kYard = 16;
+    for (int i = 0; i < 3; ++i)
+        AddVanishingBlock(w, "VanishingStep" + std::to_string(i + 1),
+                          {23 + 4.0f * static_cast<float>(i), 0.8f * static_cast<float>(i + 1), 0}, {3, 0.6f, 4});
+    Ground(w, 33, 50, 2.4f, l, kYard);
+    AddWanderingBot(w, {42, 2.4f, 5}, 3);
+    AddCheckpoint(w, 2, {46, 2.4f, 0}, kYard, true);
+
+    // The lift up to the streets.
+    AddLift(w, "Lift", {52.6f, 2.4f, 0}, 2.2f, 4);
+    Ground(w, 55, 62, 6.4f, l);
+    AddCheckpoint(w, 3, {59, 6.4f, 0}, kWidth, true);
 
     // The first street: two lanes of cars across the way.
     constexpr float kStreet = 16;
-    Ground(w, 10, 42, 0, l, kStreet);
-    AddCheckpoint(w, 1, {13, 0, 0}, kStreet, true);
-    AddCarLane(w, "Lane1", 22, 0, -kStreet * 0.5f, kStreet * 0.5f, 3, {0.9f, 0.2f, 0.2f, 1});
-    AddCarLane(w, "Lane2", 28, 0, kStreet * 0.5f, -kStreet * 0.5f, 3, {0.2f, 0.45f, 0.95f, 1});
-    AddCheckpoint(w, 2, {36, 0, 0}, kStreet, true);
+    Ground(w, 62, 84, 6.4f, l, kStreet);
+    AddCarLane(w, "Lane1", 68, 6.4f, -kStreet * 0.5f, kStreet * 0.5f, 2, {0.9f, 0.2f, 0.2f, 1});
+    AddCarLane(w, "Lane2", 74, 6.4f, kStreet * 0.5f, -kStreet * 0.5f, 2, {0.2f, 0.45f, 0.95f, 1});
+    AddCheckpoint(w, 4, {80, 6.4f, 0}, kStreet, true);
 
-    // Vanishing steps up to the bot's yard.
-    for (int i = 0; i < 3; ++i)
-        AddVanishingBlock(w, "VanishingStep" + std::to_string(i + 1),
-                          {45 + 4.0f * static_cast<float>(i), 0.8f * static_cast<float>(i + 1), 0}, {3, 0.6f, 4});
-    Ground(w, 55, 72, 2.4f, l, kStreet);
-    AddWanderingBot(w, {63, 2.4f, 4}, 6);
-    AddCheckpoint(w, 3, {68, 2.4f, 0}, kStreet, true);
-
-    // The lift up, then the sweeper gauntlet.
-    AddLift(w, "Lift", {74.6f, 2.4f, 0}, 1.6f, 4);
-    Ground(w, 77, 100, 6.4f, l);
-    Kerbs(w, 77, 100, 6.4f, l);
-    AddCheckpoint(w, 4, {80, 6.4f, 0}, kWidth, true);
-    AddSweeper(w, "Sweeper1", {88, 6.85f, 0}, 5.6f, 120);
-    AddSweeper(w, "Sweeper2", {94.5f, 6.85f, 0}, 5.6f, -120);
-    AddCheckpoint(w, 5, {99, 6.4f, 0}, kWidth, true);
+    // The sweeper gauntlet.
+    Ground(w, 84, 104, 6.4f, l);
+    Kerbs(w, 84, 104, 6.4f, l);
+    AddSweeper(w, "Sweeper1", {90, 6.85f, 0}, 5.6f, 120);
+    AddSweeper(w, "Sweeper2", {96.5f, 6.85f, 0}, 5.6f, -120);
+    AddCheckpoint(w, 5, {102, 6.4f, 0}, kWidth, true);
 
     // The second street: three lanes.
-    Ground(w, 102, 126, 6.4f, l, kStreet);
-    AddCarLane(w, "Lane3", 108, 6.4f, -kStreet * 0.5f, kStreet * 0.5f, 3, {0.95f, 0.75f, 0.1f, 1});
-    AddCarLane(w, "Lane4", 113, 6.4f, kStreet * 0.5f, -kStreet * 0.5f, 3, {0.25f, 0.8f, 0.4f, 1});
-    AddCarLane(w, "Lane5", 118, 6.4f, -kStreet * 0.5f, kStreet * 0.5f, 3, {0.8f, 0.3f, 0.9f, 1});
-    AddCheckpoint(w, 6, {123, 6.4f, 0}, kStreet, true);
+    Ground(w, 104, 128, 6.4f, l, kStreet);
+    AddCarLane(w, "Lane3", 110, 6.4f, -kStreet * 0.5f, kStreet * 0.5f, 2, {0.95f, 0.75f, 0.1f, 1});
+    AddCarLane(w, "Lane4", 115, 6.4f, kStreet * 0.5f, -kStreet * 0.5f, 2, {0.25f, 0.8f, 0.4f, 1});
+    AddCarLane(w, "Lane5", 120, 6.4f, -kStreet * 0.5f, kStreet * 0.5f, 2, {0.8f, 0.3f, 0.9f, 1});
+    AddCheckpoint(w, 6, {125, 6.4f, 0}, kStreet, true);
 
     // A fast turntable, then a long row of vanishing blocks.
-    AddTurntable(w, "Turntable", {130, 6.4f, 0}, 3.4f, 75);
-    Ground(w, 134, 142, 6.4f, l);
-    AddCheckpoint(w, 7, {139, 6.4f, 0}, kWidth, true);
+    AddTurntable(w, "Turntable", {132, 6.4f, 0}, 3.4f, 75);
+    Ground(w, 136, 144, 6.4f, l);
+    AddCheckpoint(w, 7, {141, 6.4f, 0}, kWidth, true);
     for (int i = 0; i < 4; ++i)
-        AddVanishingBlock(w, "VanishingBlock" + std::to_string(i + 1), {144.5f + 4.2f * static_cast<float>(i), 6.4f, 0},
+        AddVanishingBlock(w, "VanishingBlock" + std::to_string(i + 1), {146.5f + 4.2f * static_cast<float>(i), 6.4f, 0},
                           {3, 0.6f, 3});
-    Ground(w, 159, 190, 6.4f, l);
-    Kerbs(w, 159, 190, 6.4f, l);
-    AddCheckpoint(w, 8, {163, 6.4f, 0}, kWidth, true);
-    AddSweeper(w, "Sweeper3", {169, 6.85f, 0}, 5.6f, 140);
-    AddCheckpoint(w, 9, {174, 6.4f, 0}, kWidth, true, true);
-    AddFinish(w, {179, 6.4f, 0}, kWidth);
+    Ground(w, 161, 192, 6.4f, l);
+    Kerbs(w, 161, 192, 6.4f, l);
+    AddCheckpoint(w, 8, {165, 6.4f, 0}, kWidth, true);
+    AddSweeper(w, "Sweeper3", {171, 6.85f, 0}, 5.6f, 140);
+    AddCheckpoint(w, 9, {176, 6.4f, 0}, kWidth, true, true);
+    AddFinish(w, {181, 6.4f, 0}, kWidth);
 
-    FallZone(w, 195);
+    FallZone(w, 197);
     engine::nav_world::of(w).bake();
 }
 

@@ -12,8 +12,7 @@ void CourseTest::Open(const std::string& scene) {
     ASSERT_EQ(w->active_scene_name(), scene);
 }
 
-void CourseTest::Play(const std::vector<Move>& route, const std::function<void(float)>& onFrame) {
-    float t = 0;
+void CourseTest::Play(const std::vector<Move>& route) {
     engine::input_state& in = engine::input_state::of(*w);
     auto key = [](char c) { return static_cast<engine::key_code>(std::tolower(static_cast<unsigned char>(c))); };
     for (const Move& m : route) {
@@ -29,8 +28,6 @@ void CourseTest::Play(const std::vector<Move>& route, const std::function<void(f
             if (m.jump && f == 1) in.key_up(engine::key_code::space);
             if (m.look != 0) in.add_mouse_delta({m.look, 0});
             Step();
-            t += kFrame;
-            if (onFrame) onFrame(t);
         }
         if (m.jump && frames < 2) {
             in.begin_frame();

@@ -22,12 +22,12 @@ struct Move {
 };
 
 class CourseTest : public ContentTest {
-protected:
+public:
+    engine::world& World() { return *w; }
     /// Loads `scene` at once and lets it settle (the player's set-up takes a second).
     void Open(const std::string& scene);
     /// Plays the moves in order, one frame at a time, releasing every key at the end.
-    /// `onFrame`, when given, is called after every frame with the route's time.
-    void Play(const std::vector<Move>& route, const std::function<void(float)>& onFrame = {});
+    void Play(const std::vector<Move>& route);
     /// Stands still, watching, until `ready` holds (at most `maxSeconds`); true if it did.
     bool WaitFor(const std::function<bool()>& ready, float maxSeconds);
     int StoredStep(int level) const;

@@ -7,7 +7,9 @@
 #include "obstacle/course/MenuLevelCard.h"
 #include "obstacle/platforms/CylinderInMove.h"
 #include "obstacle/progress/SaveController.h"
+#include "platform/core/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
 #include "tests/content/course_fixture.h"
 
 namespace content_test {
@@ -19,12 +21,27 @@ using engine::vec3;
 const std::vector<Move> kMain1ToThird = {{"W", 0.8f}, {"W", 1.2f, true}, {"W", 1.4f, true}, {"W", 0.3f},
                                          {"W", 0.6f, true}, {"W", 0.4f}, {"W", 0.6f, true}, {"W", 0.3f},
                                          {"W", 0.6f, true}, {"W", 1.5f}};
+// The turntable turns the runner a little; a look to the left sets him straight again.
+const std::vector<Move> kMain2ToThird = {{"W", 0.8f}, {"W", 1.6f, true}, {"W", 1.3f, true}, {"W", 0.34f, true, -4.8f},
+                                         {"W", 1.16f}, {"W", 1.5f, true}, {"W", 0.5f}};
+// Up the vanishing steps and through the yard to the lift's edge.
+const std::vector<Move> kMain3ToLift = {{"W", 0.8f}, {"W", 1.3f, true}, {"W", 1.1f, true}, {"W", 1.1f, true}, {"W", 3.0f}};
 
 struct CourseCase {
     const char* scene;
     int level;
-    const std::vector<Move>* route;
+    void (*toThird)(CourseTest&);
 };
+
+// Waits at the lift's edge for the lift to come down, steps on, rides up and walks off east.
+void RideTheLift(CourseTest& t, float walkOff) {
+    auto& lift = *t.World().find("Lift")->get_component<CylinderInMove>();
+    const float bottom = lift.initPosition.y, top = lift.toPosition.y;
+    ASSERT_TRUE(t.WaitFor([&] { return lift.targetPosition == lift.initPosition && lift.transform().position().y < bottom + 0.4f; }, 5));
+    t.Play({{"W", 0.55f}});
+    ASSERT_TRUE(t.WaitFor([&] { return lift.transform().position().y > top - 0.4f; }, 3));
+    t.Play({{"W", walkOff}});
+}
 
 class CourseRunTest : public CourseTest, public ::testing::WithParamInterface<CourseCase> {};
 
@@ -32,7 +49,7 @@ TEST_P(CourseRunTest, TheFirstThreeCheckpointsAreStoredPaidForAndRespawnedAt) {
     const CourseCase& c = GetParam();
     Open(c.scene);
     ASSERT_EQ(StoredStep(c.level), 0);
-    Play(*c.route);
+    c.toThird(*this);
     const vec3 at = ThePlayer().transform().position();
     ASSERT_EQ(StoredStep(c.level), 3) << "the player ended at " << at.x << ", " << at.y << ", " << at.z;
     EXPECT_EQ(Coins(), 3 * 5);
@@ -55,7 +72,12 @@ TEST_P(CourseRunTest, TheFirstThreeCheckpointsAreStoredPaidForAndRespawnedAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, CourseRunTest,
-                         ::testing::Values(CourseCase{"Main1", 1, &kMain1ToThird}),
+                         ::testing::Values(CourseCase{"Main1", 1, [](CourseTest& t) { t.Play(kMain1ToThird); }},
+                                           CourseCase{"Main2", 2, [](CourseTest& t) { t.Play(kMain2ToThird); }},
+                                           CourseCase{"Main3", 3, [](CourseTest& t) {
+                                               t.Play(kMain3ToLift);
+                                               RideTheLift(t, 1.2f);
+                                           }}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(CourseTest, TheWarmUpRunToTheFinishCompletesItAndOpensOnlyTheNextCard) {
@@ -65,13 +87,8 @@ TEST_F(CourseTest, TheWarmUpRunToTheFinishCompletesItAndOpensOnlyTheNextCard) {
     // Past the sinking gate and checkpoint 4 to the lift's edge.
     Play({{"W", 2.15f}});
     ASSERT_EQ(StoredStep(1), 4);
-    auto& lift = *w->find("Lift")->get_component<CylinderInMove>();
-    auto liftDown = [&] { return lift.targetPosition == lift.initPosition && lift.transform().position().y < 1.4f; };
-    ASSERT_TRUE(WaitFor(liftDown, 5));
-    Play({{"W", 0.55f}});
-    ASSERT_TRUE(WaitFor([&] { return lift.transform().position().y > 8.6f; }, 3));
-    // Off the lift, over the railed bridge, to the last checkpoint and the finish.
-    Play({{"W", 5.0f}});
+    // Up the lift, over the railed bridge, to the last checkpoint and the finish.
+    RideTheLift(*this, 6.5f);
     const vec3 at = ThePlayer().transform().position();
     EXPECT_EQ(engine::preferences::of(*w).get_string("levelCompleted-1"), "true")
         << "the player ended at " << at.x << ", " << at.y << ", " << at.z;
@@ -85,6 +102,24 @@ TEST_F(CourseTest, TheWarmUpRunToTheFinishCompletesItAndOpensOnlyTheNextCard) {
     EXPECT_FALSE(card(2)->LockObject->active_self());
     EXPECT_TRUE(card(3)->isLockedLevel);
     EXPECT_TRUE(card(3)->LockObject->active_self());
+}
+
+TEST_F(CourseTest, TheBubbleGunFailsThePlayerAndTheRestartPanelBringsHimBackToTheCheckpoint) {
+    engine::preferences::of(*w).set_int("savePointStepLevel-2", 5);
+    Open("Main2");
+    ASSERT_NEAR(ThePlayer().transform().position().x, CheckpointPose(5).x, 0.3f);
+    engine::log_capture log;
+    Play({{"S", 0.85f}});  // back into the bubbles' way, and wait there
+    ASSERT_TRUE(WaitFor([&] { return log.contains("RestartBlock: shown"); }, 4));
+    EXPECT_EQ(log.count("RestartBlock: shown"), 1);
+    EXPECT_TRUE(ThePlayer().find_child("DieDetails")->active_self());  // the hazard's death pose
+
+    w->run_for(0.5f, kFrame);  // the panel pops in
+    Tap("TryAgainButton");
+    w->run_for(1.3f, kFrame);
+    EXPECT_EQ(w->active_scene_name(), "Main2");
+    EXPECT_NEAR(ThePlayer().transform().position().x, CheckpointPose(5).x, 0.3f);
+    EXPECT_FALSE(ThePlayer().find_child("DieDetails")->active_self());
 }
 
 }  // namespace
