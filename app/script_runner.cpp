@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/state_dump.h"
 #include "platform/input/input_state.h"
@@ -22,14 +23,53 @@ script_runner::phase script_runner::phase_of(const script_event& e) {
     }
 }
 
+bool script_runner::applied(std::size_t index) const {
+    switch (phase_of(script_.events[index])) {
+        case phase::input: return index < next_input_;
+        case phase::command: return index < next_command_;
+        case phase::end_of_frame: return index < next_dump_;
+    }
+    return true;
+}
+
+namespace {
+bool is_pointer_button(const script_event& e) {
+    switch (e.action) {
+        case script_action::mouse_down:
+        case script_action::mouse_up:
+        case script_action::touch_down:
+        case script_action::touch_up: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
 void script_runner::apply_due(engine::world& w, phase p, double now, std::size_t& next) {
     const auto& events = script_.events;
+    // A long frame may make several events due at once. They still run in the script's order:
+    // this phase waits while an earlier event of another phase has not run (events of the same
+    // moment run in the frame's phase order).
+    double wait_from = std::numeric_limits<double>::infinity();
+    auto note_waiting = [&](std::size_t i) {
+        if (phase_of(events[i]) != p && !applied(i)) wait_from = std::min(wait_from, events[i].time);
+    };
+    for (std::size_t i = std::min({next_input_, next_command_, next_dump_}); i < next; ++i) note_waiting(i);
     for (; next < events.size() && events[next].time <= now + due_tolerance; ++next) {
         const script_event& e = events[next];
-        if (phase_of(e) != p) continue;
+        if (phase_of(e) != p) {
+            note_waiting(next);
+            continue;
+        }
+        if (e.time > wait_from + due_tolerance) break;
         engine::logf("script:", e.line, ": ", e.text);
         apply(w, e);
         ++applied_;
+        // A press or release gets a frame of its own, so a press, a drag and a release are
+        // seen apart even when the frames are long.
+        if (p == phase::input && is_pointer_button(e)) {
+            ++next;
+            break;
+        }
     }
     while (next < events.size() && phase_of(events[next]) != p) ++next;
 }

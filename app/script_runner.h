@@ -8,8 +8,10 @@
 // and the script goes on) and "quit" (raises quit_requested()) run in the frame's input phase;
 // "dump" writes the state at the end of the frame (state_dump.h; a file that cannot be written is
 // a log line, counted in dump_failures(), and the script goes on).
-// An event is due in the first frame whose unscaled time reaches its time. Each applied event is
-// logged as "script:<line>: <event>".
+// An event is due in the first frame whose unscaled time reaches its time; events run in the
+// script's order even when one long frame makes several due (an event waits for an earlier one
+// of another phase), and after a mouse or touch press or release the next input waits for the
+// next frame. Each applied event is logged as "script:<line>: <event>".
 
 #include <cstddef>
 
@@ -47,6 +49,8 @@ private:
     static phase phase_of(const script_event& e);
     // Applies the events of phase `p` due by `now`, from `next` on.
     void apply_due(engine::world& w, phase p, double now, std::size_t& next);
+    // Whether the event at `index` has run (its phase's cursor is past it).
+    bool applied(std::size_t index) const;
     void apply(engine::world& w, const script_event& e);
 
     script script_;
