@@ -4,7 +4,8 @@
 # not appear anywhere; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on the world height
 # of the first active object of that path in the state dumped at exit; -DACTIVE="path1;..." paths
 # that must name an active object in the state dumped at exit; -DPREFS=<json> the stored
-# preferences the run starts with.
+# preferences the run starts with; -DADS=<json> the ads settings of the run (ads.json);
+# -DANALYTICS="text1;..." texts that must appear, in order, in the run's ad-events.jsonl.
 # The time limits here and on the tests only catch a hung run: a sanitizer build on a busy machine
 # runs a level many times slower than the game plays it.
 # The game runs in DATA, so a script's "dump <file>" with a relative path writes there.
@@ -12,6 +13,9 @@ file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 if(DEFINED PREFS)
   file(WRITE "${DATA}/prefs.json" "${PREFS}")
+endif()
+if(DEFINED ADS)
+  file(WRITE "${DATA}/ads.json" "${ADS}")
 endif()
 set(extra)
 if(DEFINED SCENE)
@@ -23,7 +27,7 @@ endif()
 if(NOT DEFINED SEED)
   set(SEED 7)
 endif()
-# The runs show no ads, whatever the environment of the test run holds.
+# The runs show ads only when ADS says so, whatever the environment of the test run holds.
 unset(ENV{CHALLENGE_RUN_ADS_KEY})
 execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --script "${SCRIPT}" --data-dir "${DATA}" ${extra}
                 WORKING_DIRECTORY "${DATA}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
@@ -77,5 +81,19 @@ if(DEFINED ACTIVE)
     if(at EQUAL -1)
       message(FATAL_ERROR "no active object '${wanted}' in the dumped state\n${out}")
     endif()
+  endforeach()
+endif()
+
+if(DEFINED ANALYTICS)
+  file(READ "${DATA}/ad-events.jsonl" events)
+  set(rest "${events}")
+  foreach(text IN LISTS ANALYTICS)
+    string(FIND "${rest}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "analytics: missing, or out of order: '${text}'\n--- ad-events.jsonl ---\n${events}")
+    endif()
+    string(LENGTH "${text}" n)
+    math(EXPR at "${at} + ${n}")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
   endforeach()
 endif()
