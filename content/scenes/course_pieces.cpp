@@ -10,6 +10,7 @@
 #include "content/templates/challenge_parts.h"
 #include "content/templates/course_parts.h"
 #include "content/templates/player_template.h"
+#include "content/templates/power_ups.h"
 #include "content/templates/templates.h"
 #include "content/templates/ui_parts.h"
 #include "obstacle/course/FinishMenuTrigger.h"
@@ -217,7 +218,7 @@ SaveController& AddCourseFrame(engine::world& w, const CourseInfo& info, vec3 st
 
     auto& store = w.create_object("SaveController").add_component<SaveController>();
     store.LevelNumber = info.levelNumber;
-    w.instantiate(player_template, start, engine::euler(0, 90, 0));
+    if (engine::object* player = w.instantiate(player_template, start, engine::euler(0, 90, 0))) AddPowerUps(w, *player);
     BuildHud(w, store);
     BuildRestartPanel(w);
     w.create_object("CursorLock").add_component<MouseCursorLock>();
