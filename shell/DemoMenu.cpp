@@ -8,6 +8,7 @@
 #include "shell/FrameRateCounter.h"
 #include "shell/MusicManager.h"
 #include "shell/PlayerHooks.h"
+#include "shell/RoundEndBlock.h"
 #include "shell/SceneManagerCustom.h"
 
 bool DemoMenu::ForceNotHideCursor = false;
@@ -30,11 +31,18 @@ void DemoMenu::start() {
 
 void DemoMenu::update() {
     engine::input_state& in = engine::input_state::of(world());
-    engine::object* panel = demoMenuObject.get();
-    if (panel && in.get_key_down(menuKey)) SetMenuEnabled(!panel->active_self());
+    if (in.get_key_down(menuKey)) ToggleMenu();
     if (in.get_mouse_button_down(0) && !MenuShown() && !ForceNotHideCursor && !PlayerFlags::_isMobile &&
         !engine::ui::pointer_over_ui(world()))
         in.lock_state = engine::cursor_lock::locked;
+}
+
+void DemoMenu::ToggleMenu() {
+    engine::object* panel = demoMenuObject.get();
+    if (!panel) return;
+    // With a round-end panel up the round is over; the menu would only stack on it.
+    if (!panel->active_self() && RoundEndBlock::AnyShown(world())) return;
+    SetMenuEnabled(!panel->active_self());
 }
 
 bool DemoMenu::MenuShown() const {

@@ -45,6 +45,9 @@ public:
     void RestartScene();
     /// Fade-reloads the active scene, asking for an interstitial first.
     void RestartGameFun();
+    /// What the menu key and the on-screen menu button do: shows the panel, or hides it when
+    /// shown. It does not open while a round-end panel ("WinBlock", "RestartBlock") is shown.
+    void ToggleMenu();
     /// Shows or hides the panel; ignored while an ad is showing.
     void SetMenuEnabled(bool isEnabled);
     /// The panel is shown.

@@ -14,16 +14,29 @@ void RoundEndBlock::on_destroy() {
     if (forcedCursor_) DemoMenu::ForceNotHideCursor = false;
 }
 
+bool RoundEndBlock::Shown() const {
+    const engine::object* p = panel.get();
+    return p && p->active_self();
+}
+
+bool RoundEndBlock::AnyShown(const engine::world& w) {
+    for (const RoundEndBlock* block : w.find_components<RoundEndBlock>(true))
+        if (block->Shown()) return true;
+    return false;
+}
+
 void RoundEndBlock::Show() {
     engine::object* p = panel.get();
     if (!p || p->active_self()) return;
+    engine::object* menu = world().find("DemoControls");
+    DemoMenu* demo = menu ? menu->get_component<DemoMenu>() : nullptr;
+    if (demo && demo->MenuShown()) demo->SetMenuEnabled(false);
     p->set_active(true);
     engine::logf(object().name(), ": shown");
     if (engine::audio_source* s = jingle.get()) s->play();
     // Clicks on the panel's buttons must not lock the cursor for mouse look again.
-    if (engine::object* menu = world().find("DemoControls"))
-        if (auto* demo = menu->get_component<DemoMenu>()) {
-            demo->ForceShowCursor();
-            forcedCursor_ = true;
-        }
+    if (demo) {
+        demo->ForceShowCursor();
+        forcedCursor_ = true;
+    }
 }

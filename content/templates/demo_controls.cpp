@@ -27,17 +27,19 @@ void BuildDemoControls(engine::object& root) {
     counter.Label = &fpsText;
     counter.set_enabled(false);
 
-    // The panel: a dimmed screen with the pause column and the settings column side by side.
+    // The panel: a dimmed screen with the menu column and the settings column side by side. The
+    // level runs on behind it, so its title promises no pause.
     engine::object& panel = w.create_object("DemoMenuPanel", &root);
     Fill(panel);
     panel.add_component<engine::ui::image>(engine::vec4{0, 0, 0, 0.6f});
     AddRow(panel, 40);
     menu.demoMenuObject = &panel;
 
-    engine::object& pause = AddPanel(w, panel, "PausePanel", {480, 480}, palette::panel_solid);
+    engine::object& pause = AddPanel(w, panel, "MenuColumn", {480, 480}, palette::panel_solid);
     AddColumn(pause, 16).padding = {20, 20, 24, 24};
-    AddLabel(w, pause, "PauseTitleText", {"Pause", "Пауза", "Duraklatıldı"}, {440, 52}, 40);
-    engine::object& resume = AddButton(w, pause, "ResumeButton", {"Resume", "Продолжить", "Devam et"}, {400, 64});
+    AddLabel(w, pause, "MenuTitleText", {"Menu", "Меню", "Menü"}, {440, 52}, 40);
+    engine::object& resume =
+        AddButton(w, pause, "ResumeButton", {"Back to the game", "Вернуться в игру", "Oyuna dön"}, {400, 64});
     engine::object& restart = AddButton(w, pause, "RestartLevelButton", {"Restart level", "Начать заново", "Yeniden başlat"},
                                         {400, 64}, palette::muted);
     engine::object& quit = AddButton(w, pause, "QuitButton", {"Quit game", "Выйти из игры", "Oyundan çık"}, {400, 64},
