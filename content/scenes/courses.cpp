@@ -170,7 +170,7 @@ void build_main3(engine::world& w) {
     Ground(w, 84, 104, 6.4f, l);
     Kerbs(w, 84, 104, 6.4f, l);
     AddSweeper(w, "Sweeper1", {90, 6.85f, 0}, 5.6f, 120);
-    AddSweeper(w, "Sweeper2", {96.5f, 6.85f, 0}, 5.6f, -120);
+    AddSweeper(w, "Sweeper2", {97.5f, 6.85f, 0}, 5.6f, -120);
     AddCheckpoint(w, 5, {102, 6.4f, 0}, kWidth, true);
 
     // The second street: three lanes.
@@ -186,7 +186,7 @@ void build_main3(engine::world& w) {
     AddCheckpoint(w, 7, {141, 6.4f, 0}, kWidth, true);
     for (int i = 0; i < 4; ++i)
         AddVanishingBlock(w, "VanishingBlock" + std::to_string(i + 1), {146.5f + 4.2f * static_cast<float>(i), 6.4f, 0},
-                          {3, 0.6f, 3});
+                          {3, 0.6f, 4});
     Ground(w, 161, 192, 6.4f, l);
     Kerbs(w, 161, 192, 6.4f, l);
     AddCheckpoint(w, 8, {165, 6.4f, 0}, kWidth, true);
