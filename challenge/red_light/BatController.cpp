@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigid_body.h"
+#include "player/AdvancedWalkerController.h"
 #include "player/AnimationControl.h"
 #include "player/Player.h"
 
@@ -119,7 +120,16 @@ void BatController::DamagePlayer() {
     engine::object& o = p->object();
     if (auto* control = o.get_component<AnimationControl>())
         if (engine::animator* a = control->animator.get()) a->set_trigger("DropTrigger");
-    Push(o.get_component<engine::rigid_body>());
+    engine::rigid_body* body = o.get_component<engine::rigid_body>();
+    // The walker sets the player's velocity from its own momentum at every step, so an impulse on
+    // the body alone would be gone at the next one: the knock goes into that momentum instead, as
+    // the velocity change the same impulse gives a bot.
+    if (auto* walker = o.get_component<AdvancedWalkerController>(); walker && walker->enabled()) {
+        const float mass = body && body->mass > 0 ? body->mass : 1.0f;
+        walker->AddMomentum(o.transform().rotation() * (kKnockImpulse / mass));
+    } else {
+        Push(body);
+    }
     RootForDamage = false;
     SetBatShown(false);
     if (IsRedLight(world()))

@@ -1,6 +1,7 @@
 // The red-light field as the game builds it: rockets reach whoever breaks the rule, wherever on
-// the field they stand.
+// the field they stand, and a bat's knock sends the player flying as it does a bot.
 
+#include "challenge/red_light/BatController.h"
 #include "challenge/red_light/RedLightController.h"
 #include "platform/core/log.h"
 #include "platform/input/input_state.h"
@@ -49,6 +50,21 @@ TEST_F(RedLightScene, AContestantWhoRunsInRedNearTheFinishIsShot) {
     w->run_for(12.0f, kFrame);
     EXPECT_TRUE(player->get_component<Player>()->PlayerDie) << "the rocket never reached the player";
     EXPECT_TRUE(log.contains("RestartBlock: shown"));
+}
+
+TEST_F(RedLightScene, ABotsBatKnocksThePlayerAsFarAsItKnocksABot) {
+    Open();
+    WaitFor("GreenLight");
+    BatController* bat = nullptr;
+    for (BatController* b : w->find_components<BatController>())
+        if (b->isBot) bat = b;
+    ASSERT_NE(bat, nullptr);
+    const engine::vec3 before = player->transform().position();
+    bat->DamagePlayer();  // the knock that follows a bot's swing at the player
+    w->run_for(2.0f, kFrame);
+    const engine::vec3 moved = player->transform().position() - before;
+    // A bot knocked over flies about 20 units; the player, on its walker, must go a good way too.
+    EXPECT_GT(glm::length(engine::vec3{moved.x, 0, moved.z}), 8.0f) << "moved " << moved.x << "," << moved.y << "," << moved.z;
 }
 
 }  // namespace
