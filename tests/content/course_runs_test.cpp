@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "obstacle/course/GameController.h"
 #include "obstacle/course/MenuLevelCard.h"
 #include "obstacle/platforms/CylinderInMove.h"
 #include "obstacle/progress/SaveController.h"
@@ -120,6 +121,32 @@ TEST_F(CourseTest, TheBubbleGunFailsThePlayerAndTheRestartPanelBringsHimBackToTh
     EXPECT_EQ(w->active_scene_name(), "Main2");
     EXPECT_NEAR(ThePlayer().transform().position().x, CheckpointPose(5).x, 0.3f);
     EXPECT_FALSE(ThePlayer().find_child("DieDetails")->active_self());
+}
+
+TEST_F(CourseTest, TheResetDialogStartsTheCourseOverAndKeepsItsCompletion) {
+    engine::preferences& prefs = engine::preferences::of(*w);
+    prefs.set_int("savePointStepLevel-1", 3);
+    prefs.set_float("GlobalTimeNumber-$1", 42);
+    prefs.set_string("levelCompleted-1", "true");
+    Open("Main1");
+    ASSERT_NEAR(ThePlayer().transform().position().x, CheckpointPose(3).x, 0.3f);
+
+    engine::object& modal = *w->find("GameController")->get_component<GameController>()->ConfirmResetSaveModal;
+    Press(static_cast<int>(engine::key_code::escape));  // frees the cursor held for looking
+    Tap("ResetLevelButton");
+    ASSERT_TRUE(modal.active_self());
+    Tap("CancelResetButton");
+    EXPECT_FALSE(modal.active_self());
+    EXPECT_EQ(StoredStep(1), 3);
+
+    Tap("ResetLevelButton");
+    Tap("ConfirmResetButton");
+    w->run_for(1.3f, kFrame);
+    EXPECT_EQ(StoredStep(1), 0);
+    EXPECT_LT(StoredTime(1), 2.0f);
+    EXPECT_EQ(prefs.get_string("levelCompleted-1"), "true");
+    EXPECT_NEAR(ThePlayer().transform().position().x, 0, 0.3f);  // back at the start
+    EXPECT_TRUE(w->find("Checkpoint1")->find_child("SavePoint")->active_self());
 }
 
 }  // namespace
