@@ -492,7 +492,8 @@ RoadLeveLineController& AddCarLane(engine::world& w, const std::string& name, fl
 engine::object& AddWanderingBot(engine::world& w, vec3 feet, float radius) {
     engine::object& bot = w.create_object("WanderingBot");
     bot.transform().set_position(feet);
-    AddContestantFigure(w, bot);
+    // No contestant here: over the figure it wears a random cap, wings and body colour.
+    AddRandomSkinItems(w, AddContestantFigure(w, bot));
     auto& agent = bot.add_component<engine::nav_agent>();
     agent.set_speed(3.5f);
     agent.set_radius(0.4f);

@@ -73,7 +73,8 @@ void AddRailedBridge(engine::world& w, engine::vec3 from, float length, float wi
 RoadLeveLineController& AddCarLane(engine::world& w, const std::string& name, float x, float y, float zFrom, float zTo,
                                    int cars, engine::vec4 color);
 
-/// A wandering bot (`BotStupid`) on the nav mesh at `feet`, wandering within `radius`.
+/// A wandering bot (`BotStupid`) on the nav mesh at `feet`, wandering within `radius`; over the
+/// contestant figure it wears the random cap, wings and body colour of `BotRandomSkin`.
 engine::object& AddWanderingBot(engine::world& w, engine::vec3 feet, float radius);
 
 }  // namespace content::course
