@@ -34,8 +34,16 @@ public:
     }
 
     sound finish(std::string name, float peak) {
-        render_notes();
-        for (const note& n : notes_) lay(n.rendered, n.beats, n.gain, n.pan);
+        // A few notes at a time, so that only a few rendered notes are held at once.
+        constexpr std::size_t batch = 16;
+        for (std::size_t first = 0; first < notes_.size(); first += batch) {
+            const std::size_t last = std::min(first + batch, notes_.size());
+            render_notes(first, last);
+            for (std::size_t i = first; i < last; ++i) {
+                lay(notes_[i].rendered, notes_[i].beats, notes_[i].gain, notes_[i].pan);
+                notes_[i].rendered = {};
+            }
+        }
         notes_.clear();
         float m = 0;
         for (std::size_t i = 0; i < frames_; ++i) m = std::max({m, std::fabs(left_[i]), std::fabs(right_[i])});
@@ -51,11 +59,11 @@ private:
         buffer rendered;
     };
 
-    void render_notes() {
+    void render_notes(std::size_t first, std::size_t last) {
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-        std::atomic<std::size_t> next{0};
+        std::atomic<std::size_t> next{first};
         auto work = [&] {
-            for (std::size_t i; (i = next++) < notes_.size();) notes_[i].rendered = notes_[i].make();
+            for (std::size_t i; (i = next++) < last;) notes_[i].rendered = notes_[i].make();
         };
         std::vector<std::thread> helpers;
         for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
