@@ -17,12 +17,15 @@
 #include "shell/DemoMenu.h"
 #include "shell/GameControllerDravikGame.h"
 #include "shell/MusicManager.h"
+#include "shell/RoundEndBlock.h"
 
 namespace {
 constexpr float kShotRange = 100;
 constexpr int kWrongShotsToFail = 3;
 constexpr float kSuccessSoundDelay = 0.5f;
 constexpr const char* kHitEffectTemplate = "HitEffect";
+const LocalText kTooManyWrongShots{"Too many shots at players who did nothing wrong",
+                                   "Слишком много выстрелов в невиновных", "Masum oyunculara fazla ateş ettin"};
 
 engine::audio_source* ChildSource(const engine::object& o, const char* name) {
     const engine::object* child = o.find_child(name);
@@ -143,7 +146,7 @@ bool Player::OnShootInBot(engine::component& bot, bool isDie, bool botFailed) {
             s->play();
         }
     }
-    if (failedShootsAmount == kWrongShotsToFail) ShowDieEffectGreenLight();
+    if (failedShootsAmount == kWrongShotsToFail) ShowDieEffectGreenLight(kTooManyWrongShots);
     return true;
 }
 
@@ -187,6 +190,14 @@ void Player::ShowDieEffectGreenLight() {
         if (engine::animator* a = control->animator.get()) a->set_trigger("DiePlayer");
     FireTriggerOn(world(), "RestartBlock", "BlockRestartView");
     engine::input_state::of(world()).lock_state = engine::cursor_lock::none;
+}
+
+void Player::ShowDieEffectGreenLight(const LocalText& cause) {
+    if (PlayerWin) return;
+    if (!PlayerDie)
+        if (engine::object* block = world().find("RestartBlock"))
+            if (auto* view = block->get_component<RoundEndBlock>()) view->SetCause(cause);
+    ShowDieEffectGreenLight();
 }
 
 void Player::ShowWinEffectGreenLight() {

@@ -24,6 +24,7 @@
 #include "platform/core/world.h"
 #include "platform/render/particle_collisions.h"
 #include "player/ArenaHooks.h"
+#include "shell/LocalText.h"
 #include "shell/PlayerHooks.h"
 
 namespace engine {
@@ -110,6 +111,9 @@ public:
     void ShowDieEffect() override;
     /// The user fails the level, unless it was already won.
     void ShowDieEffectGreenLight();
+    /// The same failure, with why it happened for the restart panel's cause line ("RestartBlock").
+    /// The first failure's cause stands.
+    void ShowDieEffectGreenLight(const LocalText& cause);
     /// The user wins the level, unless it was already failed. A contestant's win of the last
     /// level of a full run shows the leaderboard instead of the win panel when the scene has one.
     void ShowWinEffectGreenLight();

@@ -25,6 +25,13 @@ bool RoundEndBlock::AnyShown(const engine::world& w) {
     return false;
 }
 
+void RoundEndBlock::SetCause(const LocalText& cause) {
+    engine::ui::text* label = causeLabel.get();
+    if (!label) return;
+    label->set(cause.Current());
+    label->object().set_active(!label->get().empty());
+}
+
 void RoundEndBlock::Show() {
     engine::object* p = panel.get();
     if (!p || p->active_self()) return;

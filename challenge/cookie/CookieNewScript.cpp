@@ -8,6 +8,7 @@
 #include "player/Player.h"
 
 namespace {
+const LocalText kCookieBroke{"The cookie broke", "Печенье раскололось", "Kurabiye kırıldı"};
 const engine::vec3 kPush{3, 0, 3};
 }
 
@@ -24,7 +25,7 @@ void CookieNewScript::on_pointer_down() {
                 ++cookie->CountValueLose;
                 cookie->CheckResult();
                 if (CookieGameController* level = cookie->_cookieGameController.get())
-                    if (Player* p = level->Player.get()) p->ShowDieEffectGreenLight();
+                    if (Player* p = level->Player.get()) p->ShowDieEffectGreenLight(kCookieBroke);
             }
             break;
         case StateSelected::WinPuzzle:

@@ -16,6 +16,8 @@
 #include "player/PlayerSecurity.h"
 
 namespace {
+const LocalText kTimeUp{"Time ran out before you passed every test", "Время вышло, а испытания не пройдены",
+                        "Tüm testleri geçemeden süre doldu"};
 constexpr float kDoomChance = 0.7f;  // a draw above this dooms the bot
 constexpr float kMinFailDelay = 10.0f, kMaxFailDelay = 60.0f;
 constexpr float kShootDelay = 2.0f;
@@ -124,7 +126,7 @@ void CycleTestLevelController::OnEndTimePlayer() {
         return;
     }
     if (engine::object* contestant = PlayerObject.get())
-        if (auto* player = contestant->get_component<Player>()) player->ShowDieEffectGreenLight();
+        if (auto* player = contestant->get_component<Player>()) player->ShowDieEffectGreenLight(kTimeUp);
 }
 
 void CycleTestLevelController::ShowWinEffectInvoke() {

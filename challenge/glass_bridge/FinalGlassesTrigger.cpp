@@ -6,6 +6,10 @@
 #include "platform/physics/collider.h"
 #include "player/Player.h"
 
+namespace {
+const LocalText kBotFirst{"A bot crossed the bridge first", "Бот первым перешёл мост", "Köprüyü önce bir bot geçti"};
+}
+
 void FinalGlassesTrigger::start() {
     if (const engine::object* o = world().find("GlassesLevelController"))
         _glassesLevelController = o->get_component<GlassesLevelController>();
@@ -28,7 +32,7 @@ void FinalGlassesTrigger::on_trigger_enter(engine::collider& other) {
         if (outcome) outcome->ShowWinEffectGreenLight();
     } else if (isBot) {
         engine::logf("FinalGlassesTrigger: ", arriving.name(), " reached the end first");
-        if (outcome) outcome->ShowDieEffectGreenLight();
+        if (outcome) outcome->ShowDieEffectGreenLight(kBotFirst);
     } else {
         return;
     }

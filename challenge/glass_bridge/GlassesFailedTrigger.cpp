@@ -5,6 +5,7 @@
 #include "player/PlayerSecurity.h"
 
 namespace {
+const LocalText kFell{"You fell off the bridge", "Вы упали с моста", "Köprüden düştün"};
 constexpr float kReturnDelay = 0.3f;
 }
 
@@ -18,7 +19,7 @@ void GlassesFailedTrigger::on_trigger_enter(engine::collider& other) {
     }
     if (Player* p = world().find_component<Player>(true)) {
         engine::log("GlassesFailedTrigger: the player fell");
-        p->ShowDieEffectGreenLight();
+        p->ShowDieEffectGreenLight(kFell);
     }
 }
 

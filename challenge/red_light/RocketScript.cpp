@@ -9,6 +9,8 @@
 #include "player/Player.h"
 
 namespace {
+const LocalText kHitByRocket{"A rocket caught you moving on red", "Ракета настигла вас на красном свете",
+                             "Kırmızıda kıpırdadın, roket seni vurdu"};
 constexpr float kLife = 12.0f;
 constexpr float kStraightFlight = 0.3f;
 constexpr float kTurnRate = 5.0f;
@@ -82,5 +84,5 @@ void RocketScript::on_trigger_enter(engine::collider& other) {
         if (!bot->IsDead()) bot->DieBot();
         return;
     }
-    if (p) p->ShowDieEffectGreenLight();
+    if (p) p->ShowDieEffectGreenLight(kHitByRocket);
 }

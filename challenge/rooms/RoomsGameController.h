@@ -21,6 +21,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
+#include "shell/LocalText.h"
 
 class BotCommon;
 class BotRoomLevel;
@@ -111,7 +112,8 @@ public:
     /// The nearest free guard strictly within 10000 units; earlier guards win ties.
     BotSecurity* GetNearestSecurityBot(engine::object& failedBot);
     void CheckPlayerFailed();
-    void OnFailedPlayer();
+    /// The contestant loses the round; `cause` is the restart panel's line for it.
+    void OnFailedPlayer(const LocalText& cause);
     /// Guard mode, after the timer has run out: the round is won once every bot that failed in it
     /// is dead (a round without failures at once).
     void CheckPlayerSecurityWin();

@@ -12,6 +12,10 @@
 #include "player/Player.h"
 
 namespace {
+const LocalText kInNoRoom{"You were in no room when the doors closed", "Когда двери закрылись, вы были вне комнаты",
+                          "Kapılar kapandığında bir odada değildin"};
+const LocalText kWrongRoom{"Your room did not hold the right number of players",
+                           "В вашей комнате было не то число игроков", "Odanda doğru sayıda oyuncu yoktu"};
 constexpr float kPlayerVerdictDelay = 2;
 constexpr float kKillRetry = 3.5f;
 constexpr float kNextRoundDelay = 10;
@@ -116,10 +120,10 @@ void RoomsGameController::CheckPlayerFailed() {
     if (last && last->doorClosed && last->AmountPlaceInRoom == last->AmountBotsInRoom + 1)
         OnWinRound();
     else
-        OnFailedPlayer();
+        OnFailedPlayer(last ? kWrongRoom : kInNoRoom);
 }
 
-void RoomsGameController::OnFailedPlayer() {
+void RoomsGameController::OnFailedPlayer(const LocalText& cause) {
     if (!securityBots.empty())
         if (BotSecurity* guard = securityBots.front().get())
             if (engine::audio_source* s = guard->ShootSound.get()) s->play();
@@ -128,7 +132,7 @@ void RoomsGameController::OnFailedPlayer() {
     engine::object* contestant = PlayerScript.get();
     if (HazardFailure* restart = cube ? cube->get_component<HazardFailure>() : nullptr)
         if (contestant) restart->OnPlayerCollision(*contestant);
-    if (Player* p = PlayerOn(PlayerScript)) p->ShowDieEffectGreenLight();
+    if (Player* p = PlayerOn(PlayerScript)) p->ShowDieEffectGreenLight(cause);
     cancel_invoke();
     engine::log("RoomsGameController: the contestant lost the round");
 }

@@ -150,6 +150,13 @@ engine::object& AddRoundEndBlock(engine::world& w, engine::object& canvas, const
     stripe.get_component<engine::ui::image>()->raycast_target = false;
     engine::object& title = AddLabel(w, box, "TitleText", look.title, {660, 96}, 68);
     title.get_component<engine::ui::text>()->color = look.accent;
+    // Why the round ended, in one line between the title and the subtitle (shown once it is said).
+    engine::object& causeLine = AddElement(w, box, "CauseText", {660, 40});
+    auto& cause = causeLine.add_component<engine::ui::text>("");
+    cause.set_font_size(30);
+    cause.color = palette::ink;
+    cause.raycast_target = false;
+    causeLine.set_active(false);
     engine::object& subtitle = AddLabel(w, box, "SubtitleText", look.subtitle, {660, 44}, 28);
     subtitle.get_component<engine::ui::text>()->color = palette::soft_ink;
     engine::object& row = AddElement(w, box, "Buttons", {660, 84});
@@ -159,6 +166,7 @@ engine::object& AddRoundEndBlock(engine::world& w, engine::object& canvas, const
     animator.set_controller(RoundEndController());
     auto& view = block.add_component<RoundEndBlock>();
     view.panel = &panel;
+    view.causeLabel = &cause;
     view.jingle = &w.create_object("BlockSound", &block).add_component<engine::audio_source>(
         sound_bank::shared().find(look.jingle));
     panel.set_active(false);
