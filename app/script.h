@@ -27,7 +27,19 @@
 
 namespace app {
 
-enum class script_action { key_down, key_up, mouse_move, mouse_down, mouse_up, touch_down, touch_move, touch_up, click, dump, quit };
+enum class script_action {
+    key_down,
+    key_up,
+    mouse_move,
+    mouse_down,
+    mouse_up,
+    touch_down,
+    touch_move,
+    touch_up,
+    click,
+    dump,
+    quit
+};
 
 struct script_event {
     double time = 0;

@@ -1,5 +1,7 @@
 #include "platform/anim/pose_binding.h"
 
+#include "platform/core/check.h"
+
 namespace engine {
 
 int pose_binding::bound_index(object& root, const clip_ptr& clip) {
@@ -19,7 +21,9 @@ int pose_binding::bound_index(object& root, const clip_ptr& clip) {
 
 const std::vector<int>& pose_binding::track_map(int index) const {
     static const std::vector<int> no_tracks;
-    return index < 0 ? no_tracks : bound_clips_[static_cast<std::size_t>(index)].second;
+    if (index < 0) return no_tracks;  // the clip did not bind
+    if (!check(static_cast<std::size_t>(index) < bound_clips_.size(), "a bound clip's index")) return no_tracks;
+    return bound_clips_[static_cast<std::size_t>(index)].second;
 }
 
 int pose_binding::channel_for(object& root, const std::string& path, const std::string& clip_name) {

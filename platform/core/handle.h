@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/core/check.h"
+
 namespace engine {
 
 /// Base of everything a handle can point at. Copying makes a new identity.
@@ -23,6 +25,8 @@ private:
 };
 
 /// A weak reference to a tracked T. Empty by default; `get()` gives nullptr once the target is gone.
+/// `->` and `*` on an empty handle break an invariant (check.h): test with `get()` or `bool` first.
+/// With nothing to fall back to, a release build logs it and the access fails as a null pointer's.
 template <class T>
 class handle {
 public:
@@ -36,8 +40,8 @@ public:
     handle(const handle<U>& other) : handle(static_cast<T*>(other.get())) {}
 
     T* get() const { return alive_.expired() ? nullptr : ptr_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = handle(); }
 
@@ -46,6 +50,12 @@ public:
     friend bool operator==(const handle& a, const T* b) { return a.get() == b; }
 
 private:
+    T* checked() const {
+        T* p = get();
+        check(p != nullptr, "dereference of an empty handle");
+        return p;
+    }
+
     std::weak_ptr<char> alive_;
     T* ptr_ = nullptr;
 };

@@ -102,7 +102,11 @@ int object::sibling_index() const {
     return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
 
+void object::begin_walk(const engine::world& w) { ++w.walks_; }
+void object::end_walk(const engine::world& w) { --w.walks_; }
+
 void object::set_sibling_index(int index) {
+    world_.hierarchy_changes();
     auto& list = parent_ ? parent_->children_ : world_.roots_of(*this);
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;

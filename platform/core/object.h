@@ -140,20 +140,38 @@ public:
     }
 
     /// Visits self then descendants depth first; `fn` returns true to stop. Objects being destroyed
-    /// are skipped; inactive ones too unless `include_inactive`.
+    /// are skipped; inactive ones too unless `include_inactive`. `fn` must not change the
+    /// hierarchy (create, move or reorder objects): that breaks an invariant (check.h); in a
+    /// release build the walk goes on safely but may miss or repeat objects.
     template <class Fn>
     bool visit_depth_first(bool include_inactive, Fn&& fn) const {
-        if (destroy_requested_ || (!include_inactive && !active_in_hierarchy_)) return false;
-        if (fn(*this)) return true;
-        for (object* c : children_)
-            if (c->visit_depth_first(include_inactive, fn)) return true;
-        return false;
+        const walk_scope walking(world_);
+        return walk(include_inactive, fn);
     }
 
 private:
     friend class world;
     friend class component;
     friend class transform;
+    // Counts a walk of the hierarchy in the world, so that changing it meanwhile can be caught.
+    struct walk_scope {
+        explicit walk_scope(const engine::world& w) : world_(w) { begin_walk(world_); }
+        ~walk_scope() { end_walk(world_); }
+        walk_scope(const walk_scope&) = delete;
+        walk_scope& operator=(const walk_scope&) = delete;
+        const engine::world& world_;
+    };
+    static void begin_walk(const engine::world& w);
+    static void end_walk(const engine::world& w);
+    // By index: a change made during the walk (a broken invariant) cannot invalidate it.
+    template <class Fn>
+    bool walk(bool include_inactive, Fn& fn) const {
+        if (destroy_requested_ || (!include_inactive && !active_in_hierarchy_)) return false;
+        if (fn(*this)) return true;
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]->walk(include_inactive, fn)) return true;
+        return false;
+    }
     void attach(std::unique_ptr<component> c);
     void refresh_active(bool parent_active);
     void mark_active(bool parent_active, std::vector<handle<object>>& changed);

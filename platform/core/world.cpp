@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/check.h"
+
 namespace engine {
 namespace {
 const std::string kEmpty;
@@ -53,7 +55,13 @@ object& world::create_object(std::string name, object* parent) {
     return *raw;
 }
 
+void world::hierarchy_changes() const {
+    // Fallback: the walks go by index, so they stay safe (they may miss or repeat an object).
+    check(walks_ == 0, "no change of the hierarchy during a walk of it");
+}
+
 void world::adopt(object* o, object* parent) {
+    hierarchy_changes();
     o->parent_ = parent;
     if (parent) {
         parent->children_.push_back(o);
@@ -65,6 +73,7 @@ void world::adopt(object* o, object* parent) {
 }
 
 void world::detach(object& o) {
+    hierarchy_changes();
     if (o.parent_) {
         auto& v = o.parent_->children_;
         v.erase(std::remove(v.begin(), v.end(), &o), v.end());
@@ -135,6 +144,7 @@ void world::destroy(component& c) {
 void world::keep_across_loads(object& o) {
     object& r = o.root();
     if (r.kept_) return;
+    hierarchy_changes();
     auto& v = scene_roots_;
     v.erase(std::remove(v.begin(), v.end(), &r), v.end());
     kept_roots_.push_back(&r);
@@ -490,6 +500,8 @@ void world::run_routines(bool end_pass) {
 void world::forget_component(component& c) {
     stop_routines_of(c);
     cancel_calls(c, nullptr);
+    if (!check(c.slot_ < components_.size() && components_[c.slot_] == &c, "a component's slot in the update list"))
+        return;  // not in the list: nothing to forget
     components_[c.slot_] = nullptr;
     ++component_holes_;
 }
@@ -577,6 +589,8 @@ void world::destroy_now(object& o) {
         object* cur = *it;
         for (std::size_t i = 0; i < cur->components_.size(); ++i) forget_component(*cur->components_[i]);
         if (cur->delayed_destroy_) sweep_destroy_calls_ = true;
+        if (!check(cur->slot_ < objects_.size() && objects_[cur->slot_].get() == cur, "an object's slot in the object list"))
+            continue;  // not owned here: nothing to free
         objects_[cur->slot_].reset();
         ++object_holes_;
     }

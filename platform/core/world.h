@@ -137,12 +137,14 @@ public:
         });
         return out;
     }
-    /// Every object in hierarchy order (kept objects first); `fn` returns true to stop.
+    /// Every object in hierarchy order (kept objects first); `fn` returns true to stop. As with
+    /// object::visit_depth_first, `fn` must not change the hierarchy.
     template <class Fn>
     void visit(bool include_inactive, Fn&& fn) const {
+        const object::walk_scope walking(*this);
         for (const auto* roots : {&kept_roots_, &scene_roots_})
-            for (object* r : *roots)
-                if (r->visit_depth_first(include_inactive, fn)) return;
+            for (std::size_t i = 0; i < roots->size(); ++i)
+                if ((*roots)[i]->walk(include_inactive, fn)) return;
     }
     const std::vector<object*>& scene_roots() const { return scene_roots_; }
     const std::vector<object*>& kept_roots() const { return kept_roots_; }
@@ -293,6 +295,9 @@ private:
     std::vector<frame_system*> systems_;
     int building_ = 0;
     int busy_ = 0;  // > 0 while a frame, a hook, a routine or a builder runs
+    mutable int walks_ = 0;  // hierarchy walks under way (object::walk_scope)
+    // The check every change of the hierarchy makes: no walk of it is under way.
+    void hierarchy_changes() const;
     bool tearing_down_ = false;
 };
 
