@@ -19,13 +19,13 @@ unsigned long failed_check_count() { return failures.load(); }
 
 namespace detail {
 
-bool check_failed(std::string_view what, const std::source_location& where) {
+bool check_failed(std::string_view what, const char* where_file, int where_line) {
     // The file's folder and name are enough to find it ("core/handle.h").
-    std::string file = where.file_name();
+    std::string file = where_file;
     if (auto last = file.rfind('/'); last != std::string::npos && last > 0)
         if (auto before = file.rfind('/', last - 1); before != std::string::npos) file = file.substr(before + 1);
     const std::string line =
-        "check failed: " + std::string(what) + " (" + file + ":" + std::to_string(where.line()) + ")";
+        "check failed: " + std::string(what) + " (" + file + ":" + std::to_string(where_line) + ")";
     if constexpr (checks_abort) {
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
@@ -33,10 +33,10 @@ bool check_failed(std::string_view what, const std::source_location& where) {
     }
     ++failures;
     static std::mutex mutex;
-    static std::set<std::pair<std::string, unsigned>> reported;
+    static std::set<std::pair<std::string, int>> reported;
     {
         std::lock_guard lock(mutex);
-        if (!reported.insert({where.file_name(), where.line()}).second) return false;
+        if (!reported.insert({where_file, where_line}).second) return false;
     }
     log(line);
     return false;

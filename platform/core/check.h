@@ -10,7 +10,6 @@
 // Bad data from outside (files, scripts, the command line) is not an invariant: it logs one line
 // and falls back without a check.
 
-#include <source_location>
 #include <string_view>
 
 namespace engine {
@@ -22,17 +21,18 @@ inline constexpr bool checks_abort = false;
 #endif
 
 namespace detail {
-bool check_failed(std::string_view what, const std::source_location& where);
+bool check_failed(std::string_view what, const char* file, int line);
 }
 
 /// Failed checks in this process so far (release builds; the others stop at the first).
 unsigned long failed_check_count();
 
-/// `ok`, after reporting a broken invariant when it is false (see above).
-inline bool check(bool ok, std::string_view what, const std::source_location& where = std::source_location::current()) {
+/// `ok`, after reporting a broken invariant when it is false (see above). The call site is
+/// filled in by the compiler.
+inline bool check(bool ok, std::string_view what, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     if (ok) [[likely]]
         return true;
-    return detail::check_failed(what, where);
+    return detail::check_failed(what, file, line);
 }
 
 }  // namespace engine
