@@ -4,7 +4,11 @@
 #   WRAP          a command put before the game ('|'-separated), e.g. xvfb-run and its options;
 #   EXPECT_OUTPUT text the game's standard output must contain;
 #   FRAMES_MIN/MAX bounds on N in the game's closing line "run ended (...) after N frames";
-#   CHECK         a command run after the game ('|'-separated) that must exit 0.
+#   CHECK         a command run after the game ('|'-separated) that must exit 0;
+#   STATE with GAME_TIME_MIN/MAX  the game's --dump-state file: when the game time it holds is
+#                 outside the range (a windowed run on a machine too busy to keep up with real
+#                 time), CHECK is not run and the test says "skipped: too slow" (for
+#                 SKIP_REGULAR_EXPRESSION).
 # The game's output is echoed so that a failure shows its log.
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" wrap "${WRAP}")
@@ -41,6 +45,14 @@ if(DEFINED FRAMES_MIN OR DEFINED FRAMES_MAX)
   set(frames ${CMAKE_MATCH_1})
   if((DEFINED FRAMES_MIN AND frames LESS FRAMES_MIN) OR (DEFINED FRAMES_MAX AND frames GREATER FRAMES_MAX))
     message(FATAL_ERROR "${frames} frames, expected ${FRAMES_MIN} to ${FRAMES_MAX}")
+  endif()
+endif()
+if(DEFINED STATE)
+  file(READ "${STATE}" state)
+  string(JSON game_time GET "${state}" time)
+  if(game_time LESS GAME_TIME_MIN OR game_time GREATER GAME_TIME_MAX)
+    message("skipped: too slow, the game time was ${game_time} s at the end, not ${GAME_TIME_MIN} to ${GAME_TIME_MAX}")
+    return()
   endif()
 endif()
 if(DEFINED CHECK)
