@@ -11,9 +11,13 @@ loop_end run_headless(engine::world& w, const run_limits& limits, const quit_che
     for (;;) {
         if (auto end = stop.check(w)) return *end;
         input.begin_frame();
-        script_runner::feed(w, headless_frame_time);
-        w.step(headless_frame_time);
+        finish_headless_frame(w);
     }
+}
+
+void finish_headless_frame(engine::world& w) {
+    script_runner::feed(w, headless_frame_time);
+    w.step(headless_frame_time);
 }
 
 }  // namespace app

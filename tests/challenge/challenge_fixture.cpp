@@ -210,43 +210,14 @@ int CountTagged(const engine::world& w, const std::string& tag) {
     return static_cast<int>(w.find_all_with_tag(tag).size());
 }
 
-ChallengeTest::ChallengeTest() {
-    Player::_isMobile = false;
-    Player::PlayerIsSecurity = false;
-}
-
-ChallengeTest::~ChallengeTest() {
-    w.reset();
-    Player::_isMobile = false;
-    Player::PlayerIsSecurity = false;
-}
-
 engine::world& ChallengeTest::Build(const std::function<void(engine::world&)>& build, std::uint64_t seed) {
-    w = std::make_unique<engine::world>(seed);
+    NewWorld(seed);
     w->register_scene("Fixture", [build](engine::world& s) {
         build(s);
         engine::nav_world::of(s).bake();
     });
     EXPECT_TRUE(w->load_scene_now("Fixture"));
     return *w;
-}
-
-void ChallengeTest::Step(int frames) {
-    // Input set between frames is seen by the next frame only, as the frame loops feed it.
-    for (int i = 0; i < frames; ++i) {
-        w->step(kFrame);
-        engine::input_state::of(*w).begin_frame();
-    }
-}
-
-void ChallengeTest::Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-bool ChallengeTest::RunUntil(const std::function<bool()>& done, float max_seconds) {
-    for (float t = 0; t < max_seconds; t += kFrame) {
-        Step();
-        if (done()) return true;
-    }
-    return false;
 }
 
 void ChallengeTest::ForceRedLight(RedLightController& level) {

@@ -16,6 +16,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
+#include "tests/support/game_test.h"
 
 class BatController;
 class BotCommon;
@@ -66,23 +67,14 @@ std::vector<RocketScript*> Rockets(const engine::world& w);
 int CountTagged(const engine::world& w, const std::string& tag);
 engine::audio_clip_ptr TestClip(float seconds);
 
-class ChallengeTest : public ::testing::Test {
+class ChallengeTest : public test_support::GameTest {
 protected:
-    ChallengeTest();
-    ~ChallengeTest() override;
-
     /// A new world with `seed`, then `build` as its scene, built at once (no frame has run).
     engine::world& Build(const std::function<void(engine::world&)>& build, std::uint64_t seed = 1);
-    void Step(int frames = 1);
-    void Run(float seconds);
-    /// Steps until `done` holds (after each frame) or `max_seconds` pass; true if it held.
-    bool RunUntil(const std::function<bool()>& done, float max_seconds);
     /// Stops the level's phase cycle and enters red light now (its next green is re-armed
     /// far away, so the test decides when it ends).
     void ForceRedLight(RedLightController& level);
     void ForceGreenLight(RedLightController& level);
-
-    std::unique_ptr<engine::world> w;
 };
 
 }  // namespace challenge_test

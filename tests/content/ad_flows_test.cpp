@@ -79,9 +79,9 @@ protected:
         s.ad_seconds = 2;
         engine::ads::sdk::attach(*w, s);
         ASSERT_TRUE(w->load_scene_now(scene));
-        w->run_for(1.0f, kFrame);
+        Run(1.0f);
     }
-    void Run(float seconds) { w->run_for(seconds, kFrame); }
+    void Run(float seconds) { Run(seconds); }
     engine::object& ThePlayer() { return *w->find("Player"); }
 };
 

@@ -13,15 +13,9 @@ namespace content_test {
 
 ContentTest::ContentTest() { NewWorld(); }
 
-ContentTest::~ContentTest() {
-    w.reset();
-    ResetProcessState();
-}
-
 void ContentTest::NewWorld() {
-    w.reset();
     ResetProcessState();
-    w = std::make_unique<engine::world>(1);
+    GameTest::NewWorld(1);
     content::register_content(*w);
 }
 
@@ -30,15 +24,11 @@ void ContentTest::Boot(const char* language, int coins, bool touch) {
     engine::device::of(*w).set_touch(touch);
     engine::preferences::of(*w).set_int("Money", coins);
     ASSERT_TRUE(w->load_scene_now(content::boot_scene));
-    w->run_for(2.0f, kFrame);
+    Run(2.0f);
     ASSERT_EQ(w->active_scene_name(), content::hub_scene);
     ASSERT_TRUE(engine::ui::click_by_name(*w, "MenuMainButton"));
-    w->run_for(1.5f, kFrame);
+    Run(1.5f);
     ASSERT_EQ(w->active_scene_name(), "MenuMain");
-}
-
-void ContentTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) w->step(kFrame);
 }
 
 engine::ui::rect ContentTest::ScreenRect(const std::string& name) {
@@ -52,21 +42,17 @@ void ContentTest::Tap(const std::string& name) {
     const engine::ui::rect r = ScreenRect(name);
     ASSERT_GT(r.width(), 0) << name << " is not on screen";
     engine::input_state& in = engine::input_state::of(*w);
-    in.begin_frame();
     in.set_mouse_position(r.center());
     in.mouse_button_down(0);
     Step();
-    in.begin_frame();
     in.mouse_button_up(0);
     Step();
 }
 
 void ContentTest::Press(int key) {
     engine::input_state& in = engine::input_state::of(*w);
-    in.begin_frame();
     in.key_down(static_cast<engine::key_code>(key));
     Step();
-    in.begin_frame();
     in.key_up(static_cast<engine::key_code>(key));
     Step();
 }
@@ -76,14 +62,11 @@ void ContentTest::Drag(const std::string& name, float from, float to) {
     ASSERT_GT(r.width(), 0) << name << " is not on screen";
     auto at = [&](float t) { return engine::vec2{r.min.x + r.width() * t, r.center().y}; };
     engine::input_state& in = engine::input_state::of(*w);
-    in.begin_frame();
     in.set_mouse_position(at(from));
     in.mouse_button_down(0);
     Step();
-    in.begin_frame();
     in.set_mouse_position(at(to));
     Step();
-    in.begin_frame();
     in.mouse_button_up(0);
     Step();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "tests/support/game_test.h"
 #include "tests/support/process_state.h"
 #include "platform/ui/rect.h"
 
@@ -19,17 +20,15 @@ using test_support::CountNamed;
 using test_support::FindAny;
 using test_support::ResetProcessState;
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public test_support::GameTest {
 protected:
     ContentTest();
-    ~ContentTest() override;
 
     /// A new world with the content registered (the old one goes first).
     void NewWorld();
     /// Boots with the device set to `language` (a touch device with `touch`) and `coins` stored,
     /// waits until the hub runs, and opens the challenge menu with the hub's button.
     void Boot(const char* language = "en", int coins = 0, bool touch = false);
-    void Step(int frames = 1);
     /// The element's rectangle on screen, in pixels (empty when it has none).
     engine::ui::rect ScreenRect(const std::string& name);
     /// Presses and releases the left mouse button at the element's centre, as a player would.
@@ -38,8 +37,6 @@ protected:
     void Press(int key);
     /// Presses at `from` (a fraction across the element) and drags to `to`, then releases.
     void Drag(const std::string& name, float from, float to);
-
-    std::unique_ptr<engine::world> w;
 };
 
 }  // namespace content_test

@@ -17,7 +17,7 @@ protected:
     void Open(const char* level) {
         Boot();
         ASSERT_TRUE(w->load_scene_now(level));
-        w->run_for(8.0f, kFrame);
+        Run(8.0f);
     }
     /// A left click at a window position.
     void ClickAt(engine::vec2 at) {
@@ -62,7 +62,7 @@ TEST_F(LevelCursor, ARestartWithAStationOpenLeavesTheCursorUnforced) {
     ASSERT_TRUE(DemoMenu::ForceNotHideCursor) << "the memory station did not open";
 
     ASSERT_TRUE(w->load_scene_now("CyclesTests"));  // the menu's restart
-    w->run_for(8.0f, kFrame);
+    Run(8.0f);
     EXPECT_FALSE(DemoMenu::ForceNotHideCursor);
     In().lock_state = engine::cursor_lock::none;
     ClickAt({640, 360});

@@ -78,7 +78,7 @@ TEST_F(DemoControlsTest, PanelSwitchesDriveTheSunAndTheFrameRate) {
     EXPECT_FALSE(DemoMenu::ShadowsEnabled);
 
     Tap("FrameRateToggle");
-    w->run_for(1.0f, kFrame);
+    Run(1.0f);
     EXPECT_EQ(FindAny(*w, "FrameRateText")->get_component<engine::ui::text>()->get(), "FPS: 30");
 }
 

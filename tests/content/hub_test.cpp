@@ -20,15 +20,15 @@ protected:
     void BootToHub(const char* language = "en") {
         Boot(language);  // through the hub to the challenge menu
         ASSERT_TRUE(engine::ui::click_by_name(*w, "HubButton"));
-        w->run_for(1.5f, kFrame);
+        Run(1.5f);
         ASSERT_EQ(w->active_scene_name(), content::hub_scene);
-        w->run_for(1.0f, kFrame);  // the player's set-up
+        Run(1.0f);  // the player's set-up
     }
     void Hold(engine::key_code key, float seconds) {
         engine::input_state& in = engine::input_state::of(*w);
         in.begin_frame();
         in.key_down(key);
-        w->run_for(seconds, kFrame);
+        Run(seconds);
         in.begin_frame();
         in.key_up(key);
         Step();
@@ -46,12 +46,12 @@ TEST_F(HubTest, WalkingIntoTheChallengeArchOpensTheMenuOnceAndItsButtonLeadsBack
     Hold(engine::key_code::w, 2.6f);  // 16 m ahead at walking speed
     EXPECT_TRUE(w->find("SoundController")->find_child("TeleportSound")->get_component<engine::audio_source>()->is_playing());
     EXPECT_EQ(CountNamed(*w, "ParticleStar(Clone)"), 1);
-    w->run_for(1.5f, kFrame);
+    Run(1.5f);
     EXPECT_EQ(w->active_scene_name(), "MenuMain");
     EXPECT_EQ(log.count("scene loaded: MenuMain"), 1);
 
     ASSERT_TRUE(engine::ui::click_by_name(*w, "HubButton"));
-    w->run_for(1.5f, kFrame);
+    Run(1.5f);
     EXPECT_EQ(w->active_scene_name(), content::hub_scene);
 }
 
@@ -61,7 +61,7 @@ TEST_F(HubTest, TheScreenButtonsOpenTheChallengeMenuAndTheLevelSelect) {
         NewWorld();
         BootToHub();
         ASSERT_TRUE(engine::ui::click_by_name(*w, button));
-        w->run_for(1.5f, kFrame);
+        Run(1.5f);
         EXPECT_EQ(w->active_scene_name(), scene) << button;
     }
 }

@@ -17,14 +17,14 @@ TEST_F(IntroGoalTest, EachLevelShowsTheGoalOfItsModeDuringTheIntroOnly) {
             NewWorld();
             Player::PlayerIsSecurity = guard;
             ASSERT_TRUE(w->load_scene_now(scene));
-            w->run_for(1.0f, kFrame);
+            Run(1.0f);
             const engine::object* shown = w->find(guard ? "IntroGuardGoal" : "IntroGoal");
             ASSERT_NE(shown, nullptr) << scene << (guard ? " as the guard" : "");
             const auto* label = shown->get_component<engine::ui::text>();
             ASSERT_NE(label, nullptr);
             EXPECT_GT(label->get().size(), 20u) << scene;
             EXPECT_EQ(w->find(guard ? "IntroGoal" : "IntroGuardGoal"), nullptr) << scene;
-            w->run_for(4.0f, kFrame);
+            Run(4.0f);
             EXPECT_EQ(w->find("IntroGoalPlate"), nullptr) << scene << ": the goal outlives the intro";
         }
 }

@@ -52,7 +52,7 @@ protected:
         if (!w->load_scene_now(scene)) return seen;
         float at = 0;
         for (float m : moments) {
-            w->run_for(m - at, kFrame);
+            Run(m - at);
             at = m;
             seen.push_back(VisibleLabels(*w));
         }

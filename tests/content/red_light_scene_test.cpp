@@ -16,7 +16,7 @@ protected:
     void Open() {
         Boot();
         ASSERT_TRUE(w->load_scene_now("GreenRedLight"));
-        w->run_for(8.0f, kFrame);
+        Run(8.0f);
         level = w->find_component<RedLightController>();
         ASSERT_NE(level, nullptr);
         player = w->find_with_tag("Player");
@@ -47,7 +47,7 @@ TEST_F(RedLightScene, AContestantWhoRunsInRedNearTheFinishIsShot) {
     ASSERT_TRUE(log.contains("rocket launched at Player"));
     EXPECT_LT(player->transform().position().x, finish.x) << "the player stayed short of the line";
 
-    w->run_for(12.0f, kFrame);
+    Run(12.0f);
     EXPECT_TRUE(player->get_component<Player>()->PlayerDie) << "the rocket never reached the player";
     EXPECT_TRUE(log.contains("RestartBlock: shown"));
 }

@@ -38,7 +38,7 @@ protected:
         ASSERT_NE(guard, nullptr);
         engine::camera* cam = guard->_camera.get();
         ASSERT_NE(cam, nullptr);
-        w->run_for(guard->timeReload + 0.1f, kFrame);  // the gun is ready again
+        Run(guard->timeReload + 0.1f);  // the gun is ready again
         engine::physics_world::of(*w).sync_transforms();
         const engine::vec3 at = bot.object().get_component<engine::box_collider>()->world_bounds().center;
         cam->transform().set_position(at + engine::vec3{0, 1.3f, 0});
@@ -79,7 +79,7 @@ TEST_F(RoomsScene, AGuardWhoAlsoShootsASafeBotStillWinsTheRounds) {
         EXPECT_EQ(level->roomsAmountWin, round) << "round " << round << " with " << failed.size() << " failed";
     }
     EXPECT_TRUE(level->GameWinned);
-    w->run_for(2.0f, kFrame);
+    Run(2.0f);
     EXPECT_TRUE(log.contains("WinBlock: shown"));
 }
 

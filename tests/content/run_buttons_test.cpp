@@ -22,7 +22,7 @@ TEST_P(DoubleClick, LoadsTheLevelOnce) {
     engine::log_capture log;
     Tap(k.button);
     Tap(k.button);
-    w->run_for(4.0f, kFrame);
+    Run(4.0f);
     EXPECT_EQ(w->active_scene_name(), k.level);
     EXPECT_EQ(log.count(std::string("scene loaded: ") + k.level), 1);
 }

@@ -24,7 +24,7 @@ TEST_P(BridgeEnd, TheEndLeadsBackToTheMenu) {
     GameControllerDravikGame::isSingleLevelMode = k.singleLevel;
     Player::PlayerIsSecurity = k.guard;
     ASSERT_TRUE(w->load_scene_now("GlassesPlatforms"));
-    w->run_for(8.0f, kFrame);
+    Run(8.0f);
 
     // The contestant, or (for the guard) a bot, walks into the end zone.
     engine::object* zone = w->find("FinalZone");
@@ -33,7 +33,7 @@ TEST_P(BridgeEnd, TheEndLeadsBackToTheMenu) {
     ASSERT_NE(arriving, nullptr);
     engine::log_capture log;
     arriving->transform().set_position(zone->transform().position() - engine::vec3{0, 1.4f, 0});
-    w->run_for(2.0f, kFrame);
+    Run(2.0f);
     EXPECT_EQ(log.contains("WinBlock: shown"), !k.leaderboard);
     engine::object* board = FindAny(*w, "Leaderboard");
     ASSERT_NE(board, nullptr);
@@ -43,7 +43,7 @@ TEST_P(BridgeEnd, TheEndLeadsBackToTheMenu) {
     EXPECT_EQ(engine::preferences::of(*w).get_int("score"), k.leaderboard ? 1 : 0);
 
     Tap(k.leaderboard ? "LeaderboardContinueButton" : "ContinueButton");
-    w->run_for(3.0f, kFrame);
+    Run(3.0f);
     EXPECT_EQ(w->active_scene_name(), "MenuMain");
 }
 

@@ -33,13 +33,13 @@ protected:
 
 TEST_F(ShellScenesTest, BootOpensTheHubBehindTheFader) {
     ASSERT_TRUE(w->load_scene_now(content::boot_scene));
-    w->step(kFrame);
+    Step();
     ASSERT_TRUE(SceneManagerCustom::InstanceSceneManagerCustom);
     EXPECT_TRUE(Fader().consume_trigger("begin"));
     EXPECT_EQ(w->time().target_frame_rate(), 30);
-    w->run_for(0.9f, kFrame);
+    Run(0.9f);
     EXPECT_EQ(w->active_scene_name(), content::boot_scene);
-    w->run_for(0.3f, kFrame);
+    Run(0.3f);
     EXPECT_EQ(w->active_scene_name(), content::hub_scene);
     EXPECT_TRUE(Fader().consume_trigger("close"));
     EXPECT_FALSE(SceneManagerCustom::InstanceSceneManagerCustom->IsTransitionRunning());
@@ -56,7 +56,7 @@ TEST_F(ShellScenesTest, BothRunsOpenWithTheRedLightLevel) {
         EXPECT_EQ(Player::PlayerIsSecurity, guard);
         EXPECT_TRUE(Fader().trigger_set("begin"));
         EXPECT_EQ(GameControllerDravikGame::Instance->RandomLevels().size(), guard ? 2u : 3u);
-        w->run_for(2.0f, kFrame);
+        Run(2.0f);
         EXPECT_EQ(w->active_scene_name(), "GreenRedLight") << (guard ? "guard" : "contestant");
     }
 }
@@ -74,10 +74,10 @@ TEST_F(ShellScenesTest, ModesPanelOffersTheFiveLevelsAlone) {
         NewWorld();
         Boot();
         ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));
-        w->step(kFrame);
+        Step();
         EXPECT_TRUE(engine::ui::click_by_name(*w, std::string("Single") + level + "Button")) << level;
         EXPECT_TRUE(GameControllerDravikGame::isSingleLevelMode);
-        w->run_for(2.0f, kFrame);
+        Run(2.0f);
         EXPECT_EQ(w->active_scene_name(), level);
         EXPECT_FALSE(Player::PlayerIsSecurity) << "a single level is played as contestant";
     }
@@ -94,7 +94,7 @@ TEST_F(ShellScenesTest, MenuShowsTheStoredCoinsAndTheDeviceLanguage) {
         NewWorld();
         Boot(c.code, 73);
         ASSERT_TRUE(engine::ui::click_by_name(*w, "ModesButton"));  // its labels start when it opens
-        w->run_for(0.2f, kFrame);
+        Run(0.2f);
         EXPECT_EQ(Caption("MoneyText"), "73");
         EXPECT_EQ(Caption("MenuPanel/StartNewGameButton/Text"), c.play) << c.code;
         EXPECT_EQ(Caption("ModesPanel/BackButton/Text"), c.back) << c.code;

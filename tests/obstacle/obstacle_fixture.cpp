@@ -47,26 +47,12 @@ engine::object& AddVolume(engine::world& w, const std::string& name, vec3 at, ve
     return o;
 }
 
-namespace {
-void ResetStatics() {
-    SceneManagerCustom::InstanceSceneManagerCustom.reset();
-    MoneyController::Money = 0;
-    MoneyController::MoneyTextStatic.reset();
-    MoneyController::_moneyLoaded = false;
-}
-}  // namespace
-
-ObstacleTest::ObstacleTest() : w(std::make_unique<engine::world>(1)) { ResetStatics(); }
-
-ObstacleTest::~ObstacleTest() {
-    w.reset();
-    ResetStatics();
-}
+ObstacleTest::ObstacleTest() { NewWorld(1); }
 
 engine::world& ObstacleTest::Build(const std::function<void(engine::world&)>& build, std::uint64_t seed) {
     std::map<std::string, engine::preferences::value, std::less<>> kept;
     if (w) kept = Prefs().entries();
-    w = std::make_unique<engine::world>(seed);
+    NewWorld(seed);
     for (const auto& [key, value] : kept) {
         if (const int* i = std::get_if<int>(&value)) Prefs().set_int(key, *i);
         if (const float* f = std::get_if<float>(&value)) Prefs().set_float(key, *f);
@@ -79,11 +65,5 @@ engine::world& ObstacleTest::Build(const std::function<void(engine::world&)>& bu
     EXPECT_TRUE(w->load_scene_now("Level"));
     return *w;
 }
-
-void ObstacleTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) w->step(kFrame);
-}
-
-void ObstacleTest::Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
 }  // namespace obstacle_test

@@ -12,6 +12,7 @@
 
 #include "platform/core/world.h"
 #include "platform/storage/preferences.h"
+#include "tests/support/game_test.h"
 
 namespace obstacle_test {
 
@@ -26,20 +27,15 @@ engine::object& AddPlayer(engine::world& w, engine::vec3 at);
 engine::object& AddVolume(engine::world& w, const std::string& name, engine::vec3 at, engine::vec3 size,
                           engine::object* parent = nullptr);
 
-class ObstacleTest : public ::testing::Test {
+class ObstacleTest : public test_support::GameTest {
 protected:
     ObstacleTest();
-    ~ObstacleTest() override;
 
     /// A new world with `seed` whose scene "Level" is `build`, built at once (no frame has run).
     /// The preferences of the earlier world (a blank one before the first build) are carried
     /// over, so tests may store progress before building the level.
     engine::world& Build(const std::function<void(engine::world&)>& build, std::uint64_t seed = 1);
-    void Step(int frames = 1);
-    void Run(float seconds);
     engine::preferences& Prefs() { return engine::preferences::of(*w); }
-
-    std::unique_ptr<engine::world> w;
 };
 
 }  // namespace obstacle_test

@@ -113,9 +113,9 @@ TEST_F(CameraTest, TouchDragTurnsUntilReplacedHeldStillOrLifted) {
 
     touch.on_drag({3, {600, 350}, {0, 50}});  // 50 pixels up
     EXPECT_EQ(touch.delta, engine::vec2(0, 1));
-    Step(4);
+    Step(2);  // inside the 0.1 s a drag turns for
     EXPECT_FALSE(hint.active_self());
-    EXPECT_NEAR(cam.currentXAngle, -250 * 4 * kFrame, 1e-3f) << "dragging up looks up";
+    EXPECT_NEAR(cam.currentXAngle, -250 * 2 * kFrame, 1e-3f) << "dragging up looks up";
     Step(10);
     EXPECT_EQ(touch.delta, engine::vec2(0));
     const float heldStill = cam.currentXAngle;

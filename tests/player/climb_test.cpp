@@ -41,10 +41,10 @@ TEST_F(ClimbTest, QualifyingLedgeLiftsTheCharacterOntoItAndReleasesItAfterTheCli
     EXPECT_FALSE(c.root->get_component<engine::capsule_collider>()->enabled());
     c.animator->reset_trigger("OnLand");
 
-    Step(24);
+    Step(14);  // 0.5 s into the climb: 25 physics steps
     const vec3 mid = c.root->transform().position();
-    EXPECT_NEAR(engine::magnitude(mid), 3 * 25 * kFrame, 1e-3f) << "3 units per second, one step each frame";
-    Step(28);
+    EXPECT_NEAR(engine::magnitude(mid), 3 * 0.5f, 1e-3f) << "3 units per second, moved in the physics steps";
+    Step(17);  // 1.07 s
     EXPECT_TRUE(uplift->MoveRoot) << "a climb lasts 1.1 s";
     Seconds(0.1f);
     EXPECT_FALSE(uplift->MoveRoot);

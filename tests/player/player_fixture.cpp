@@ -20,15 +20,7 @@ engine::audio_clip_ptr TestClip(const std::string& name) {
     return engine::audio_clip::make(name, 1, std::vector<float>(2 * engine::audio_sample_rate, 0.25f));
 }
 
-PlayerFixture::PlayerFixture() {
-    ResetProcessState();
-    w = std::make_unique<engine::world>(7);
-}
-
-PlayerFixture::~PlayerFixture() {
-    w.reset();
-    ResetProcessState();
-}
+PlayerFixture::PlayerFixture() { NewWorld(7); }
 
 engine::object& PlayerFixture::Block(const std::string& name, engine::vec3 center, engine::vec3 size, int layer) {
     engine::object& o = w->create_object(name);
@@ -76,15 +68,5 @@ Character PlayerFixture::MakeCharacter(engine::vec3 feet, engine::controller_ptr
     c.player = &root.add_component<Player>();
     return c;
 }
-
-void PlayerFixture::Step(int frames, float dt) {
-    engine::input_state& in = engine::input_state::of(*w);
-    for (int i = 0; i < frames; ++i) {
-        w->step(dt);
-        in.begin_frame();
-    }
-}
-
-void PlayerFixture::Seconds(float s, float dt) { Step(static_cast<int>(s / dt + 0.5f), dt); }
 
 }  // namespace player_test

@@ -13,6 +13,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+#include "tests/support/game_test.h"
 #include "tests/support/process_state.h"
 #include "platform/kit/camera_input.h"
 #include "platform/kit/character_input.h"
@@ -28,8 +29,8 @@ class rigid_body;
 
 namespace player_test {
 
-/// One physics step per frame, so frame counts and physics steps match.
-inline constexpr float kFrame = 0.02f;
+/// The headless frame: physics runs its fixed 0.02 s steps, one or two a frame.
+inline constexpr float kFrame = 1.0f / 30.0f;
 
 struct ScriptedInput : engine::character_input {
     float horizontal = 0, vertical = 0;
@@ -65,10 +66,9 @@ using test_support::ResetProcessState;
 /// An audible clip 2 s long.
 engine::audio_clip_ptr TestClip(const std::string& name = "tone");
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public test_support::GameTest {
 protected:
     PlayerFixture();
-    ~PlayerFixture() override;
 
     engine::world& World() { return *w; }
     /// A static box with a collider, on `layer`.
@@ -80,11 +80,7 @@ protected:
     /// set for the test to read.
     Character MakeCharacter(engine::vec3 feet = engine::vec3{0}, engine::controller_ptr controller = nullptr);
 
-    /// Frames of `dt`, each starting a new input frame (downs and ups last one frame).
-    void Step(int frames = 1, float dt = kFrame);
-    void Seconds(float s, float dt = kFrame);
-
-    std::unique_ptr<engine::world> w;
+    void Seconds(float s) { Run(s); }
 };
 
 }  // namespace player_test

@@ -55,15 +55,20 @@ protected:
 TEST_F(PlayerTest, HeldButtonShootsOncePerReloadAndNotInTheFirstSecond) {
     Character c = MakeGuard();
     engine::input_state::of(World()).mouse_button_down(0);
-    std::vector<float> shotTimes;
-    for (int i = 0; i < 175; ++i) {  // 3.5 s
+    std::vector<float> shotTimes, triggers;
+    for (int i = 0; i < static_cast<int>(3.5f / kFrame + 0.5f); ++i) {  // 3.5 s
+        const float reload = c.player->_timerShoot;
         Step();
-        if (c.animator->consume_trigger("shoot")) shotTimes.push_back(World().time().time());
+        if (c.player->_timerShoot < reload) shotTimes.push_back(World().time().time());  // the reload restarted
+        if (c.animator->consume_trigger("shoot")) triggers.push_back(World().time().time());
     }
     ASSERT_EQ(shotTimes.size(), 3u);
     EXPECT_GE(shotTimes[0], 1.0f - 1e-4f);
     for (std::size_t i = 1; i < shotTimes.size(); ++i) EXPECT_GE(shotTimes[i] - shotTimes[i - 1], 1.0f - 1e-4f);
-    EXPECT_EQ(CountNamed("HitEffect(Clone)"), 3) << "every shot hit the wall";
+    // The player wires its animator, sounds and hit effect 1 s after it starts, in the frame of
+    // the first possible shot but after it: that shot has no animation and no hit effect.
+    EXPECT_EQ(triggers, std::vector<float>(shotTimes.begin() + 1, shotTimes.end()));
+    EXPECT_EQ(CountNamed("HitEffect(Clone)"), 2) << "every shot after the wiring hit the wall";
     EXPECT_NEAR(c.player->HitInfo.point.z, 9.5f, 1e-3f);
     EXPECT_TRUE(Sound(c, "shootSound")->is_playing());
 }

@@ -46,7 +46,7 @@ protected:
         Run(1);
     }
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) w->step(kFrame);
+        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) Step();
     }
     void Press(const char* button) { ASSERT_TRUE(engine::ui::click_by_name(*w, button)); }
     float Gravity() { return w->find("Player")->get_component<AdvancedWalkerController>()->gravity; }

@@ -35,7 +35,7 @@ TEST_F(LanguageTest, SystemLanguageChoosesTheTexts) {
     for (const Case& c : {Case{"ru", "ru", "Назад"}, Case{"uk", "ru", "Назад"}, Case{"be", "ru", "Назад"},
                           Case{"tr", "tr", "Geri"}, Case{"de", "en", "Back"}, Case{"en", "en", "Back"}}) {
         engine::ui::text& label = OpenScene(c.code);
-        w->run_for(0.2f);
+        Run(0.2f);
         ASSERT_TRUE(Language::Instance);
         EXPECT_EQ(Language::Instance->CurrentLanguage, c.language) << c.code;
         EXPECT_EQ(label.get(), c.shown) << c.code;
@@ -44,7 +44,7 @@ TEST_F(LanguageTest, SystemLanguageChoosesTheTexts) {
 
 TEST_F(LanguageTest, WithoutALanguageServiceLabelsShowEnglish) {
     engine::ui::text& label = OpenScene("ru", false);
-    w->run_for(0.2f);
+    Run(0.2f);
     EXPECT_EQ(label.get(), "Back");
 }
 
@@ -62,7 +62,7 @@ TEST_F(LanguageTest, LabelWaitsForScaledTime) {
 
 TEST_F(LanguageTest, UnknownCodesAndMissingLabelFallBack) {
     engine::ui::text& label = OpenScene("en");
-    w->run_for(0.2f);
+    Run(0.2f);
     auto* texts = w->find("Label")->get_component<InternationalText>();
     for (const char* code : {"_ru", "_tr", "_en", "", "fr"}) {
         Language::Instance->CurrentLanguage = code;

@@ -42,9 +42,9 @@ TEST_F(PresentationTest, HideInPCHidesByFlagAndDeviceAfterADelay) {
         auto& hide = o.add_component<HideInPC>();
         hide.HiddenInPC = c.hiddenInPC;
         hide.HiddenInMobile = c.hiddenInMobile;
-        w->run_for(0.25f);
+        Run(0.25f);
         EXPECT_TRUE(o.active_self()) << "waits 0.3 s";
-        w->run_for(0.1f);
+        Run(0.1f);
         EXPECT_EQ(o.active_self(), !c.hidden);
         o.destroy();
     }
@@ -55,12 +55,12 @@ TEST_F(PresentationTest, HideInPCChecksAgainAtEveryActivation) {
     engine::object& o = w->create_object("KeysHint");
     auto& hide = o.add_component<HideInPC>();
     hide.HiddenInPC = false;
-    w->run_for(0.5f);
+    Run(0.5f);
     ASSERT_TRUE(o.active_self());
     hide.HiddenInPC = true;
     o.set_active(false);
     o.set_active(true);
-    w->run_for(0.4f);
+    Run(0.4f);
     EXPECT_FALSE(o.active_self());
 }
 

@@ -73,12 +73,7 @@ engine::audio_source* SoundSource(const engine::world& w, const std::string& nam
 engine::world& ShellTest::NewWorld(std::uint64_t seed) {
     w.reset();
     ResetProcessState();
-    w = std::make_unique<engine::world>(seed);
-    return *w;
-}
-
-void ShellTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) w->step(kFrame);
+    return GameTest::NewWorld(seed);
 }
 
 engine::animator* ShellTest::Fader() const {

@@ -11,6 +11,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+#include "tests/support/game_test.h"
 #include "tests/support/process_state.h"
 
 class MusicManager;
@@ -44,16 +45,10 @@ MusicManager& AddSoundController(engine::world& w);
 /// The source on the child `name` of "SoundController" (nullptr when none).
 engine::audio_source* SoundSource(const engine::world& w, const std::string& name);
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public test_support::GameTest {
 protected:
-    ShellTest() { ResetProcessState(); }
-    ~ShellTest() override {
-        w.reset();
-        ResetProcessState();
-    }
-
+    /// A fresh world, with the process-wide statics reset.
     engine::world& NewWorld(std::uint64_t seed = 1);
-    void Step(int frames = 1);
     /// The live loader's fader.
     engine::animator* Fader() const;
     /// Clicks the button named `name`, then steps until every transition has finished.
@@ -61,8 +56,6 @@ protected:
     std::string ClickAndSettle(const std::string& name);
     /// Steps until no transition runs (at most `max_frames`).
     void Settle(int max_frames = 150);
-
-    std::unique_ptr<engine::world> w;
 };
 
 }  // namespace shell_test

@@ -193,16 +193,8 @@ OrderNumberGameController& AddNumbers(engine::world& w) {
     return station;
 }
 
-StationTest::StationTest() { Player::PlayerIsSecurity = false; }
-
-StationTest::~StationTest() {
-    w.reset();
-    Player::PlayerIsSecurity = false;
-    DemoMenu::ForceNotHideCursor = false;
-}
-
 engine::world& StationTest::Build(const std::function<void(engine::world&)>& station, std::uint64_t seed) {
-    w = std::make_unique<engine::world>(seed);
+    NewWorld(seed);
     w->register_scene("Stations", [station](engine::world& s) {
         AddLevel(s);
         station(s);
@@ -213,23 +205,6 @@ engine::world& StationTest::Build(const std::function<void(engine::world&)>& sta
     Step();  // the level and the menu start; the level opens trigger 1
     if (menu) menu->ForceShowCursor();  // as the station's trigger does
     return *w;
-}
-
-void StationTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        w->step(kFrame);
-        engine::input_state::of(*w).begin_frame();
-    }
-}
-
-void StationTest::Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-bool StationTest::RunUntil(const std::function<bool()>& done, float max_seconds) {
-    for (float t = 0; t < max_seconds; t += kFrame) {
-        Step();
-        if (done()) return true;
-    }
-    return false;
 }
 
 void StationTest::Open(engine::component& station) {

@@ -16,6 +16,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+#include "tests/support/game_test.h"
 
 class CycleTestLevelController;
 class DemoMenu;
@@ -49,16 +50,10 @@ EnvelopeGameController& AddClicker(engine::world& w);
 /// (created in that order) and the marks "LevelStatus1", "LevelStatus2" with their "redCircle".
 OrderNumberGameController& AddNumbers(engine::world& w);
 
-class StationTest : public ::testing::Test {
+class StationTest : public test_support::GameTest {
 protected:
-    StationTest();
-    ~StationTest() override;
-
     /// A new world with the level frame and `station` built into one scene; no frame has run.
     engine::world& Build(const std::function<void(engine::world&)>& station, std::uint64_t seed = 1);
-    void Step(int frames = 1);
-    void Run(float seconds);
-    bool RunUntil(const std::function<bool()>& done, float max_seconds);
     /// Switches the station's object on and runs one frame (its start).
     void Open(engine::component& station);
     /// Mouse button 0 goes down for one frame, then up.
@@ -71,7 +66,6 @@ protected:
     engine::audio_source& LevelSuccess() const;
     static engine::audio_source& Sound(const engine::handle<engine::audio_source>& h);
 
-    std::unique_ptr<engine::world> w;
     CycleTestLevelController* level = nullptr;
     DemoMenu* menu = nullptr;
 };
