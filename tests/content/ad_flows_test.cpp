@@ -81,7 +81,6 @@ protected:
         ASSERT_TRUE(w->load_scene_now(scene));
         Run(1.0f);
     }
-    void Run(float seconds) { Run(seconds); }
     engine::object& ThePlayer() { return *w->find("Player"); }
 };
 

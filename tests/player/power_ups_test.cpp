@@ -15,24 +15,18 @@
 #include "player/AnimationControl.h"
 #include "player/BigJumpController.h"
 #include "player/ShrekController.h"
-#include "tests/support/process_state.h"
+#include "tests/support/game_test.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
 constexpr const char* kKey = "0123456789abcdef0123456789abcdef0123456789abcdef";
 
-class PowerUpsTest : public ::testing::Test {
+class PowerUpsTest : public test_support::GameTest {
 protected:
-    PowerUpsTest() { test_support::ResetProcessState(); }
-    ~PowerUpsTest() override {
-        w.reset();
-        test_support::ResetProcessState();
-    }
     void Load(engine::ads::outcome result = engine::ads::outcome::fill) {
         std::map<std::string, engine::preferences::value, std::less<>> kept;
         if (w) kept = engine::preferences::of(*w).entries();
-        w = std::make_unique<engine::world>(1);
+        NewWorld(1);
         for (const auto& [key, value] : kept)
             if (const std::string* s = std::get_if<std::string>(&value)) engine::preferences::of(*w).set_string(key, *s);
         engine::ads::settings s;
@@ -44,9 +38,6 @@ protected:
         content::register_content(*w);
         ASSERT_TRUE(w->load_scene_now("PlayerTest"));
         Run(1);
-    }
-    void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) Step();
     }
     void Press(const char* button) { ASSERT_TRUE(engine::ui::click_by_name(*w, button)); }
     float Gravity() { return w->find("Player")->get_component<AdvancedWalkerController>()->gravity; }
@@ -63,8 +54,6 @@ protected:
         engine::object* o = root ? root->find_child(path.substr(slash + 1)) : nullptr;
         return o && o->active_in_hierarchy();
     }
-
-    std::unique_ptr<engine::world> w;
 };
 
 TEST_F(PowerUpsTest, TheFirstBigJumpIsFreeLaterOnesComeWithAFinishedVideoAndEachLastsThirtySeconds) {
