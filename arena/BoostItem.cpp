@@ -9,7 +9,9 @@
 namespace {
 constexpr float kSpeedBoost = 1.4f;
 
+// The user's body; the hit volumes on the user's limbs are triggers and do not count.
 WithHealth* UserOf(engine::collider& c) {
+    if (c.is_trigger) return nullptr;
     auto* h = c.object().root().get_component<WithHealth>();
     return h && h->isPlayer ? h : nullptr;
 }

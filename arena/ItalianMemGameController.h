@@ -5,7 +5,8 @@
 // into its zone) and the fight (until one team list is empty while the other is not, at most
 // 40 s). A won fight of the user's team pays 500 arena coins and one saved win, unless the user
 // died in it. Fighters are the `WithHealth` of the player and of the bots made from "BotItalian".
-// A user who joined no team is in no team list. Missing scene objects skip the steps that need
+// A user who joined no team is in no team list. 3 s after every fight the ad countdown screen
+// comes on when the ads hub's 45 s gate is open. Missing scene objects skip the steps that need
 // them.
 
 #include <string>
@@ -26,9 +27,13 @@ class text;
 }  // namespace ui
 }  // namespace engine
 class BotItalianAnimal;
+class yandex;
 class InternationalText;
 class MoneyControllerItalianAnimals;
 class WithHealth;
+
+/// Marks the ad countdown screen, so that the arena finds it switched off.
+class AdTimerCanvasForSearch : public engine::component {};
 
 class ItalianMemGameController : public ArenaRoundHook {
 public:
@@ -38,6 +43,7 @@ public:
     static constexpr float ChooseSeconds = 10;
     static constexpr float FightSeconds = 40;
     static constexpr int WinReward = 500;
+    static constexpr float AdTimerDelay = 3;
 
     std::vector<int> WasSelectedMemesIndex;
     std::vector<MemItem> Memes;

@@ -15,6 +15,8 @@ void TeamPlaceTrigger::start() {
 void TeamPlaceTrigger::late_update() { lastOrderTransformTime += time().delta_time(); }
 
 void TeamPlaceTrigger::on_trigger_enter(engine::collider& other) {
+    // The body counts, not the hit volumes on its limbs.
+    if (other.is_trigger) return;
     engine::object& root = other.object().root();
     const WithHealth* fighter = root.get_component<WithHealth>();
     ItalianMemGameController* arena = _italianMemGameController.get();

@@ -3,6 +3,7 @@
 #include "content/scenes/course_list.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/templates.h"
+#include "content/templates/arena_templates.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/challenge_parts.h"
 #include "content/templates/course_parts.h"
@@ -23,6 +24,7 @@ void register_content(engine::world& w) {
     register_leaderboard_templates(w);
     register_text_resources(w);
     register_course_templates(w);
+    register_arena_templates(w);
     w.register_scene(boot_scene, build_boot);
     w.register_scene(hub_scene, build_main);
     w.register_scene("MenuMain", build_menu_main);
@@ -39,6 +41,7 @@ void register_content(engine::world& w) {
     w.register_scene("Rooms", build_rooms);
     w.register_scene("CyclesTests", build_cycles_tests);
     w.register_scene("CookieGame", build_cookie_game);
+    w.register_scene(arena_scene, build_meme_arena);
 }
 
 }  // namespace content

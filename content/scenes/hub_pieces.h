@@ -26,7 +26,7 @@ inline constexpr HubPlace spawn{{0, 0, -6}, 0};
 inline constexpr HubPlace challenge_portal{{0, 0, 10}, 0};
 /// The obstacle courses' level-select menu: front right.
 inline constexpr HubPlace courses_portal{{11, 0, 5}, 60};
-/// Kept for the meme arena's portal: front left.
+/// The meme arena's portal: front left.
 inline constexpr HubPlace arena_portal{{-11, 0, 5}, -60};
 /// Kept for the lobby with the walk-in shop (its shop-entry trigger): back left.
 inline constexpr HubPlace lobby_portal{{-11, 0, -10}, -120};

@@ -1,7 +1,7 @@
 // "Main": the hub, the game's home. A round stone plaza under the sun where the player walks up
 // to an arch for each mode. Straight ahead of the spawn is the challenge menu's arch, to the
-// front right the obstacle courses' arch; the front left and back left are kept for the meme
-// arena and the shop lobby (see hub_pieces.h). Two screen buttons open the same two menus.
+// front right the obstacle courses' arch, to the front left the meme arena's; the back left is
+// kept for the shop lobby (see hub_pieces.h). Two screen buttons open the same two menus.
 
 #include "content/kit/scene_kit.h"
 #include "content/scenes/hub_pieces.h"
@@ -38,6 +38,7 @@ constexpr vec4 kRim{0.52f, 0.50f, 0.48f, 1};
 constexpr vec4 kChallengeRed{0.90f, 0.18f, 0.44f, 1};
 constexpr vec4 kCoursesTeal{0.10f, 0.70f, 0.62f, 1};
 constexpr vec4 kShopGold{1.0f, 0.78f, 0.2f, 1};
+constexpr vec4 kArenaOrange{0.98f, 0.55f, 0.12f, 1};
 
 void BuildPlaza(engine::world& w) {
     // The round plaza stands on a square footing; the rim closes it off.
@@ -76,6 +77,14 @@ void AddCoursesPortal(engine::world& w) {
 void AddLobbyPortal(engine::world& w) {
     AddHubArch(w, "LobbyPortal", hub::lobby_portal, {"Shop lobby", "Лобби магазина", "Mağaza lobisi"}, kShopGold)
         .add_component<EntryShopTrigger>();
+}
+
+void AddArenaPortal(engine::world& w) {
+    engine::object& volume = AddHubArch(w, "ArenaPortal", hub::arena_portal, {"Meme arena", "Мем-арена", "Mem arenası"},
+                                        kArenaOrange);
+    auto& portal = volume.add_component<StartLevel>();
+    portal.SceneName = arena_scene;
+    portal.ParticleStar = star_burst_template;
 }
 
 // The screen buttons to the same two menus, top right.
@@ -133,6 +142,7 @@ void build_main(engine::world& w) {
     AddChallengePortal(w);
     AddCoursesPortal(w);
     AddLobbyPortal(w);
+    AddArenaPortal(w);
 
     BuildSceneButtons(w);
     // The skin shop, the daily reward and the way to the lobby, top left.

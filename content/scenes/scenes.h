@@ -45,6 +45,10 @@ void build_cycles_tests(engine::world& w);
 /// "CookieGame": the cookie test, played on screen.
 void build_cookie_game(engine::world& w);
 
+/// "MemeArena": the meme team arena, its round cycle, team zones, boards, boosts and offer.
+void build_meme_arena(engine::world& w);
+inline constexpr const char* arena_scene = "MemeArena";
+
 /// The objects "GameControllerDravikGame", "SceneManager" (loader and fader), "Language",
 /// "SoundController" (music manager, its sources, tag "SoundStepTag", and the focus mute) and
 /// the ads hub "Yandex" (tag "yandex").

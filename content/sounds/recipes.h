@@ -30,6 +30,8 @@ void add_effects(std::vector<recipe>& out);
 /// Tonal signals and jingles: calls, alerts, success and failure, coin, countdown, the doll's song,
 /// the meme jingles.
 void add_signals(std::vector<recipe>& out);
+/// The meme characters' voices, "voice_<meme>", one per meme.
+void add_meme_voices(std::vector<recipe>& out);
 /// Seamless loops in stereo: the music, the dance music, the rooms-phase pulse.
 void add_loops(std::vector<recipe>& out);
 

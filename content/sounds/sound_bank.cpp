@@ -49,6 +49,7 @@ void sound_bank::list_recipes() {
     std::vector<recipes::recipe> all;
     recipes::add_effects(all);
     recipes::add_signals(all);
+    recipes::add_meme_voices(all);
     recipes::add_loops(all);
     for (auto& r : all) {
         clips_[r.name] = engine::audio_clip::make_deferred(r.name, [make = std::move(r.make)] { return to_pcm(make()); });

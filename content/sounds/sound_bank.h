@@ -5,7 +5,7 @@
 // Clips by name: the foley ("steps", "steps_2", "steps_3", "jump", "land", "shot", "crunch",
 // "glass_break", "punch", "damage", "drop", "click", "clock", "gong", "teleport", "transform"),
 // the signals and jingles ("wrong_shot", "alert", "success", "checkpoint", "win", "fail", "fail_2",
-// "coin", "countdown", "pip", "trigger_enter", "doll_song", "red_light", "meme_1".."meme_4") and
+// "coin", "countdown", "pip", "trigger_enter", "doll_song", "red_light", "meme_1".."meme_4"), the meme characters' voices ("voice_Bober", ..., one per meme) and
 // the loops ("music", "dance_music", "action", and "clock", which also repeats cleanly).
 // Loops are stereo; every other clip is mono, starts and ends at exactly 0 and peaks below 1.
 

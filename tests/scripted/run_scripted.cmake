@@ -1,7 +1,8 @@
 # Runs the game headless with a script and checks that the expected log lines appear in order.
 # -DGAME=<exe> -DSCRIPT=<file> -DDATA=<dir> -DEXPECT="line1;line2;..."
 # Optional: -DSCENE=<first scene>; -DSEED=<n> (7 by default); -DREJECT="line1;..." lines that must
-# not appear anywhere; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on the world height
+# not appear anywhere; -DDUMP_PREFS=1 adds the stored preferences ("key<TAB>type<TAB>value" lines)
+# to the log at exit; -DOBJECT=<hierarchy path> with -DMIN_Y/-DMAX_Y: bounds on the world height
 # of the first active object of that path in the state dumped at exit; -DACTIVE="path1;..." paths
 # that must name an active object in the state dumped at exit; -DPREFS=<json> the stored
 # preferences the run starts with; -DADS=<json> the ads settings of the run (ads.json);
@@ -23,6 +24,9 @@ if(DEFINED SCENE)
 endif()
 if(DEFINED OBJECT OR DEFINED ACTIVE)
   list(APPEND extra --dump-state "${DATA}/state.json")
+endif()
+if(DUMP_PREFS)
+  list(APPEND extra --dump-prefs)
 endif()
 if(NOT DEFINED SEED)
   set(SEED 7)
