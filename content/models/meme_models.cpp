@@ -149,8 +149,7 @@ void Assasino(const part& p) {
     const vec4 steel{0.82f, 0.84f, 0.88f, 1};
     p.add(joints::spine, "BladeA", Box({0.05f, 1.2f, 0.02f}), steel, {0, 0.3f, -0.16f}, {0, 0, 35});
     p.add(joints::spine, "BladeB", Box({0.05f, 1.2f, 0.02f}), steel, {0, 0.3f, -0.17f}, {0, 0, -35});
-    p.add(joints::hips, "Cloak", Cone(0.45f, 0.9f), {0.12f, 0.1f, 0.16f, 1}, {0, 0.45f, -0.05f},
-          {180, 0, 0});
+    p.add(joints::spine, "Cape", Cone(0.42f, 1.1f), {0.32f, 0.12f, 0.4f, 1}, {0, 0.1f, -0.14f});
 }
 
 void CrocodiloPineapple(const part& p) {
