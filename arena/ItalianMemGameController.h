@@ -27,13 +27,9 @@ class text;
 }  // namespace ui
 }  // namespace engine
 class BotItalianAnimal;
-class yandex;
 class InternationalText;
 class MoneyControllerItalianAnimals;
 class WithHealth;
-
-/// Marks the ad countdown screen, so that the arena finds it switched off.
-class AdTimerCanvasForSearch : public engine::component {};
 
 class ItalianMemGameController : public ArenaRoundHook {
 public:
@@ -43,7 +39,6 @@ public:
     static constexpr float ChooseSeconds = 10;
     static constexpr float FightSeconds = 40;
     static constexpr int WinReward = 500;
-    static constexpr float AdTimerDelay = 3;
 
     std::vector<int> WasSelectedMemesIndex;
     std::vector<MemItem> Memes;

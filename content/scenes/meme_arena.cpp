@@ -260,7 +260,7 @@ void build_meme_arena(engine::world& w) {
     BuildController(w, arena_pieces::AddArenaOverlay(w));
     arena_pieces::AddMemeOffer(w);
     arena_pieces::AddBoostsModal(w);
-    AddAdCountdownScreen(w).add_component<AdTimerCanvasForSearch>();
+    AddAdCountdownScreen(w);
     w.create_object("CursorLock").add_component<MouseCursorLock>();
 
     engine::nav_world::of(w).bake();

@@ -12,7 +12,6 @@
 #include "arena/MoneyControllerItalianAnimals.h"
 #include "arena/TeamPlaceTrigger.h"
 #include "arena/WithHealth.h"
-#include "ads/yandex.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input_state.h"
@@ -179,12 +178,6 @@ void BuildArena(engine::world& w, const ArenaSpec& spec) {
     modal.set_active(false);
 
     BuildPlayer(w);
-    if (spec.adsHub) {
-        Named(w, "Yandex").add_component<yandex>();
-        engine::object& screen = Named(w, "AdTimer");
-        screen.add_component<AdTimerCanvasForSearch>();
-        screen.set_active(false);
-    }
 }
 
 }  // namespace

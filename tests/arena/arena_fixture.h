@@ -37,7 +37,6 @@ struct ArenaSpec {
     float redClip = 1.0f;   // the voice length of every meme with an even index
     float blueClip = 1.5f;  // and of every odd one
     std::uint64_t seed = 1;
-    bool adsHub = false;  // the hub "Yandex" and the ad countdown screen "AdTimer" (switched off)
 };
 
 engine::audio_clip_ptr TestClip(float seconds);
