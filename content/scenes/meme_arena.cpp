@@ -102,10 +102,13 @@ void BuildTeamPlaces(engine::world& w) {
         zone.add_component<TeamPlaceTrigger>().TeamName = team;
         engine::object& sign = w.create_object(Team + "TeamSign");
         sign.transform().set_position({x, 3.2f, 0});
-        auto& text = sign.add_component<engine::world_text>(team == std::string("red") ? "RED" : "BLUE");
+        const content::Caption caption = team == std::string("red") ? content::Caption{"RED", "КРАСНЫЕ", "KIRMIZI"}
+                                                                    : content::Caption{"BLUE", "СИНИЕ", "MAVİ"};
+        auto& text = sign.add_component<engine::world_text>(caption.en);
         text.set_size(0.9f);
         text.set_color(color);
         text.set_face_camera(true);
+        sign.add_component<InternationalText>(caption.en, caption.ru, caption.tr);
         // The team's spawn lies further out.
         engine::object& spawn = w.create_object(Team + "TeamSpawn");
         spawn.transform().set_position({x * 1.6f, 0, 9});
@@ -148,13 +151,18 @@ void BuildBoosts(engine::world& w, engine::object& player) {
     engine::object& canvas = AddScreenCanvas(w, "BoostIndicators", 2);
     struct Pad {
         const char* name;
+        struct {
+            std::string en, ru, tr;
+        } label;
         int price;
         vec3 at;
         vec4 color;
         engine::ui::icon icon;
     };
-    const Pad pads[] = {{"power2x", 300, {-22, 0, -22}, {0.95f, 0.3f, 0.2f, 1}, engine::ui::icon::star},
-                        {"speed2x", 200, {22, 0, -22}, {0.2f, 0.85f, 0.45f, 1}, engine::ui::icon::play}};
+    const Pad pads[] = {{"power2x", {"x2 POWER", "СИЛА x2", "GÜÇ x2"}, 300, {-22, 0, -22}, {0.95f, 0.3f, 0.2f, 1},
+                         engine::ui::icon::star},
+                        {"speed2x", {"x1.4 SPEED", "СКОРОСТЬ x1.4", "HIZ x1.4"}, 200, {22, 0, -22},
+                         {0.2f, 0.85f, 0.45f, 1}, engine::ui::icon::play}};
     int slot = 0;
     for (const Pad& p : pads) {
         kit::AddShape(w, std::string(p.name) + "Pad", engine::shapes::cylinder(1.6f, 0.1f, 32),
@@ -163,10 +171,11 @@ void BuildBoosts(engine::world& w, engine::object& player) {
                       kit::Material(w, std::string(p.name) + "Gem", p.color, 1.2f), {.position = p.at + vec3{0, 1.6f, 0}});
         engine::object& sign = w.create_object(std::string(p.name) + "Sign");
         sign.transform().set_position(p.at + vec3{0, 2.6f, 0});
-        auto& text = sign.add_component<engine::world_text>(std::string(p.name == std::string("power2x") ? "x2 POWER " : "x1.4 SPEED ") +
-                                                           std::to_string(p.price));
+        const std::string price = " " + std::to_string(p.price);
+        auto& text = sign.add_component<engine::world_text>(p.label.en + price);
         text.set_size(0.45f);
         text.set_face_camera(true);
+        sign.add_component<InternationalText>(p.label.en + price, p.label.ru + price, p.label.tr + price);
 
         engine::object& zone = kit::AddZone(w, std::string("Boost") + p.name, {3.2f, 2.5f, 3.2f}, {.position = p.at + vec3{0, 1.25f, 0}});
         auto& boost = zone.add_component<BoostItem>();
