@@ -36,9 +36,12 @@ void HealthCanvas::update() {
 }
 
 void HealthCanvas::late_update() {
-    // The camera in use changes with the scene's cut-scenes; the one rendering now counts.
-    const engine::camera* cam = engine::camera::current(world());
-    if (!cam) cam = mainCamera.get();
+    // Looking the camera up walks the whole scene: only when the one taken is gone or off.
+    const engine::camera* cam = mainCamera.get();
+    if (!cam || !cam->is_active_and_enabled()) {
+        mainCamera = engine::camera::current(world());
+        cam = mainCamera.get();
+    }
     if (!cam) return;
     const engine::vec3 along = transform().position() - cam->transform().position();
     if (glm::dot(along, along) > 1e-8f) transform().set_forward(along);

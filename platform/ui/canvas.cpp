@@ -88,12 +88,16 @@ mat4 canvas::canvas_to_target() const {
 }
 
 bool canvas::screen_to_canvas(vec2 pixel, vec2& out, float* distance) const {
+    return screen_to_canvas(pixel, out, distance, nullptr);
+}
+
+bool canvas::screen_to_canvas(vec2 pixel, vec2& out, float* distance, const camera* cam) const {
     if (!world_space()) {
         out = pixel / scale_factor();
         if (distance) *distance = 0;
         return true;
     }
-    const camera* cam = camera::current(world());
+    if (!cam) cam = camera::current(world());
     if (!cam) return false;
     ray r = cam->screen_point_to_ray(pixel, static_cast<int>(screen_.x), static_cast<int>(screen_.y));
     const auto& t = object().transform();

@@ -19,6 +19,10 @@
 #include "platform/core/world.h"
 #include "platform/ui/rect.h"
 
+namespace engine {
+class camera;
+}
+
 namespace engine::ui {
 
 enum class render_mode { screen_space, world_space };
@@ -52,6 +56,8 @@ public:
     /// world-space canvas the point where the current camera's ray through it meets the canvas
     /// plane. False when there is no camera or the ray misses the plane (`distance` then unset).
     bool screen_to_canvas(vec2 pixel, vec2& out, float* distance = nullptr) const;
+    /// The same for a world-space canvas seen through `cam` (the current camera when null).
+    bool screen_to_canvas(vec2 pixel, vec2& out, float* distance, const camera* cam) const;
 
     /// The outermost canvas on `o` or above it (enabled or not); nullptr when none.
     static canvas* of(const engine::object& o);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/render/camera.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_walk.h"
 
@@ -34,11 +35,15 @@ ui_hit raycast(const std::vector<canvas*>& order, vec2 pixel) {
     }
     ui_hit best;
     float nearest = std::numeric_limits<float>::infinity();
+    // One camera look-up for every world-space canvas: it walks the whole scene.
+    const camera* cam = nullptr;
     for (canvas* c : order) {
         if (!c->world_space()) continue;
+        if (!cam) cam = camera::current(c->world());
+        if (!cam) break;
         vec2 p;
         float distance = 0;
-        if (!c->screen_to_canvas(pixel, p, &distance) || !(distance < nearest)) continue;
+        if (!c->screen_to_canvas(pixel, p, &distance, cam) || !(distance < nearest)) continue;
         if (graphic* g = topmost_in(*c, p)) {
             best = {g, c, p};
             nearest = distance;
