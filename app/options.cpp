@@ -32,8 +32,8 @@ struct option_spec {
     setter set;
 };
 
-const std::array<option_spec, 14>& option_table() {
-    static const std::array<option_spec, 14> table{{
+const std::array<option_spec, 15>& option_table() {
+    static const std::array<option_spec, 15> table{{
         {"--headless", "", "no window and no audio device; fixed 1/30 s frames, as fast as possible",
          [](options& o, std::string_view) { o.headless = true; return std::string(); }},
         {"--scene", "NAME", "first scene (default: the boot scene, which opens the menu)",
@@ -99,6 +99,8 @@ const std::array<option_spec, 14>& option_table() {
              o.window_height = h;
              return std::string();
          }},
+        {"--fixed-step", "", "windowed: every frame advances the game by 1/30 s, as headless runs do",
+         [](options& o, std::string_view) { o.fixed_step = true; return std::string(); }},
         {"--help", "", "list the options",
          [](options& o, std::string_view) { o.help = true; return std::string(); }},
     }};
@@ -152,6 +154,8 @@ parsed_options parse_options(std::span<const std::string_view> args) {
         out.error = "--screenshot needs the window: it cannot be used with --headless";
     else if (out.opts.headless && out.opts.window_width > 0)
         out.error = "--window needs the window: it cannot be used with --headless";
+    else if (out.opts.headless && out.opts.fixed_step)
+        out.error = "--fixed-step is for the window: headless runs always take fixed steps";
     return out;
 }
 

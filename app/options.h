@@ -26,6 +26,7 @@ struct options {
     std::filesystem::path dump_state;
     std::filesystem::path screenshot;  ///< windowed only
     int window_width = 0, window_height = 0;  ///< 0: fit the screen
+    bool fixed_step = false;                  ///< windowed frames advance the game by 1/30 s
     bool help = false;
 };
 

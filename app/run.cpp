@@ -57,6 +57,7 @@ int run(const options& opts) {
             return 3;
         }
         window->keep_last_frame(!opts.screenshot.empty());
+        window->fixed_step(opts.fixed_step);
         end = window->run(limits, quit);
         if (!opts.screenshot.empty()) screenshot_ok = window->save_last_frame(opts.screenshot);
     }

@@ -42,6 +42,18 @@ bool is_pointer_button(const script_event& e) {
         default: return false;
     }
 }
+// 1 for the mouse, 2 for touches, 0 for anything else.
+int pointer_device(const script_event& e) {
+    switch (e.action) {
+        case script_action::mouse_move:
+        case script_action::mouse_down:
+        case script_action::mouse_up: return 1;
+        case script_action::touch_down:
+        case script_action::touch_move:
+        case script_action::touch_up: return 2;
+        default: return 0;
+    }
+}
 }  // namespace
 
 void script_runner::apply_due(engine::world& w, phase p, double now, std::size_t& next) {
@@ -54,6 +66,7 @@ void script_runner::apply_due(engine::world& w, phase p, double now, std::size_t
         if (phase_of(events[i]) != p && !applied(i)) wait_from = std::min(wait_from, events[i].time);
     };
     for (std::size_t i = std::min({next_input_, next_command_, next_dump_}); i < next; ++i) note_waiting(i);
+    int pointers_applied = 0;  // bit per device that had an event this frame
     for (; next < events.size() && events[next].time <= now + due_tolerance; ++next) {
         const script_event& e = events[next];
         if (phase_of(e) != p) {
@@ -61,12 +74,15 @@ void script_runner::apply_due(engine::world& w, phase p, double now, std::size_t
             continue;
         }
         if (e.time > wait_from + due_tolerance) break;
+        // A press or release gets a frame of its own, so a press, a drag and a release are
+        // seen apart even when the frames are long.
+        const bool button = p == phase::input && is_pointer_button(e);
+        if (button && (pointers_applied & pointer_device(e))) break;
         engine::logf("script:", e.line, ": ", e.text);
         apply(w, e);
         ++applied_;
-        // A press or release gets a frame of its own, so a press, a drag and a release are
-        // seen apart even when the frames are long.
-        if (p == phase::input && is_pointer_button(e)) {
+        pointers_applied |= pointer_device(e);
+        if (button) {
             ++next;
             break;
         }

@@ -164,7 +164,8 @@ loop_end game_window::run(const run_limits& limits, const quit_check& quit) {
     for (;;) {
         if (auto end = stop.check(world_)) return *end;
         const clock::time_point start = clock::now();
-        const float dt = first ? headless_frame_time : std::chrono::duration<float>(start - previous_start).count();
+        const float dt = first || fixed_step_ ? headless_frame_time
+                                              : std::chrono::duration<float>(start - previous_start).count();
         previous_start = start;
         first = false;
 

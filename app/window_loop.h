@@ -44,6 +44,9 @@ public:
 
     /// Keeps the picture of the frame that ends the loop (read before its swap), for save_last_frame.
     void keep_last_frame(bool on) { keep_last_frame_ = on; }
+    /// Each frame advances the game by the headless frame time (1/30 s) however long it really
+    /// took, so that a scripted windowed run plays the same on a slow machine.
+    void fixed_step(bool on) { fixed_step_ = on; }
     loop_end run(const run_limits& limits, const quit_check& quit);
     /// Writes the kept frame as PNG. When the loop ended without drawing one (a close request,
     /// Ctrl-C, --frames 0) the world's current state is drawn for it. False with a log line on failure.
@@ -65,6 +68,7 @@ private:
     engine::image last_frame_;
     bool sound_card_ = false;
     bool keep_last_frame_ = false;
+    bool fixed_step_ = false;
     bool minimised_ = false;
     std::optional<bool> focused_;
     std::optional<engine::sdl_cursor> cursor_;

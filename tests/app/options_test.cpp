@@ -43,6 +43,7 @@ TEST(Options, EveryOptionReachesItsField) {
         {{"--frames=20", "--screenshot=/tmp/a b.png"}, [](auto& o) { return o.screenshot == "/tmp/a b.png"; }},
         {{"--help"}, [](auto& o) { return o.help; }},
         {{"--window", "720x1280"}, [](auto& o) { return o.window_width == 720 && o.window_height == 1280; }},
+        {{"--fixed-step"}, [](auto& o) { return o.fixed_step; }},
         {{"--seed", "1", "--seed", "2"}, [](auto& o) { return o.seed == 2u; }},
         {{"--headless", "--frames", "3", "--touch", "--lang=tr"},
          [](auto& o) { return o.headless && o.frames == 3 && o.touch && o.lang == "tr"; }},
@@ -90,6 +91,7 @@ TEST(Options, BadArgumentsAreErrorsNamingTheProblem) {
         {{"--window", "x720"}, "--window"},
         {{"--window", "1280x-720"}, "--window"},
         {{"--headless", "--window", "640x480"}, "--window needs the window"},
+        {{"--headless", "--fixed-step"}, "--fixed-step is for the window"},
     };
     for (const auto& c : cases) {
         auto p = app::parse_options(c.args);
@@ -103,7 +105,7 @@ TEST(Options, BadArgumentsAreErrorsNamingTheProblem) {
 TEST(Options, HelpListsEveryOption) {
     const std::string help = app::help_text();
     for (const char* opt : {"--headless", "--scene NAME", "--seed N", "--frames N", "--seconds S", "--data-dir DIR",
-                            "--touch", "--lang CODE", "--script FILE", "--dump-prefs", "--dump-state FILE", "--screenshot FILE", "--window WxH", "--help"})
+                            "--touch", "--lang CODE", "--script FILE", "--dump-prefs", "--dump-state FILE", "--screenshot FILE", "--window WxH", "--fixed-step", "--help"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

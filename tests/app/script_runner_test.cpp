@@ -64,18 +64,20 @@ TEST_F(ScriptRunnerTest, KeysReachTheInputOnTheFrameTheyAreDue) {
 
 TEST_F(ScriptRunnerTest, LongFramesKeepTheScriptsOrderAndGiveEachPressAFrameOfItsOwn) {
     // As a slow machine plays a settings drag: the click must open the panel before the press.
-    Attach("at 0.1 click Play\nat 0.2 key down W\nat 0.3 mouse down 0\nat 0.4 mouse up 0\nat 0.5 mouse down 0\n");
+    Attach("at 0.1 click Play\nat 0.2 key down W\nat 0.3 mouse down 0\nat 0.35 mouse move 10 10\n"
+           "at 0.4 mouse up 0\nat 0.5 mouse down 0\n");
     auto& in = engine::input_state::of(w);
     std::vector<int> clicksSeen;
-    for (int frame = 1; frame <= 4; ++frame) {
+    for (int frame = 1; frame <= 5; ++frame) {
         in.begin_frame();
         app::script_runner::feed(w, 1.0f);
         w.step(1.0f);
         clicksSeen.push_back(playClicks);
     }
-    EXPECT_EQ(clicksSeen, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(clicksSeen, (std::vector<int>{1, 1, 1, 1, 1}));
     EXPECT_EQ(probe.wDown, (std::vector<long>{2})) << "the key waits for the click before it";
-    EXPECT_EQ(probe.mouseDown, (std::vector<long>{2, 4})) << "the release has a frame between the presses";
+    // Press in frame 2, the drag in 3, the release in 4, the next press in 5.
+    EXPECT_EQ(probe.mouseDown, (std::vector<long>{2, 5}));
 }
 
 // A frame system that reads the input in the input phase, as the UI's pointer events do.

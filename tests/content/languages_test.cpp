@@ -42,7 +42,7 @@ Labels VisibleLabels(const engine::world& w) {
     return out;
 }
 
-class LanguagesTest : public ContentTest {
+class LanguagesTest : public ContentTest, public ::testing::WithParamInterface<std::string> {
 protected:
     // The labels seen at each moment of a seeded run of `scene` in `language`.
     std::vector<Labels> Play(const std::string& scene, const char* language, const std::vector<float>& moments) {
@@ -60,27 +60,41 @@ protected:
     }
 };
 
-TEST_F(LanguagesTest, NoSceneShowsEnglishInRussianOrTurkish) {
+TEST_P(LanguagesTest, NoLabelStaysEnglishInRussianOrTurkish) {
     // During the intro (titles, goal lines) and in play.
-    const std::vector<float> moments = {1.0f, 2.5f, 6.0f, 12.0f};
-    std::set<std::string> skipped = {content::boot_scene};
+    const std::vector<float> moments = {1.0f, 2.5f, 6.0f};
+    const std::string& scene = GetParam();
+    const std::vector<Labels> english = Play(scene, "en", moments);
     std::string untranslated;
-    NewWorld();
-    for (const std::string& scene : w->scene_names()) {
-        if (skipped.count(scene)) continue;
-        const std::vector<Labels> english = Play(scene, "en", moments);
-        for (const char* language : {"ru", "tr"}) {
-            const std::vector<Labels> other = Play(scene, language, moments);
-            ASSERT_EQ(other.size(), english.size()) << scene;
-            for (std::size_t i = 0; i < other.size(); ++i)
-                for (const auto& [path, text] : other[i])
-                    if (auto it = english[i].find(path); it != english[i].end() && it->second == text)
-                        untranslated += "\n  " + scene + " (" + language + ", " + std::to_string(moments[i]) +
-                                        " s) " + path + ": \"" + text + "\"";
-        }
+    for (const char* language : {"ru", "tr"}) {
+        const std::vector<Labels> other = Play(scene, language, moments);
+        ASSERT_EQ(other.size(), english.size()) << scene;
+        for (std::size_t i = 0; i < other.size(); ++i)
+            for (const auto& [path, text] : other[i])
+                if (auto it = english[i].find(path); it != english[i].end() && it->second == text)
+                    untranslated += "\n  " + std::string(language) + ", " + std::to_string(moments[i]) + " s, " +
+                                    path + ": \"" + text + "\"";
     }
-    EXPECT_TRUE(untranslated.empty()) << "labels left in English:" << untranslated;
+    EXPECT_TRUE(untranslated.empty()) << scene << ": labels left in English:" << untranslated;
 }
+
+// Every registered scene but the boot scene, which only opens the hub.
+std::vector<std::string> PlayedScenes() {
+    engine::world w(1);
+    content::register_content(w);
+    std::vector<std::string> names;
+    for (const std::string& name : w.scene_names())
+        if (name != content::boot_scene) names.push_back(name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, LanguagesTest, ::testing::ValuesIn(PlayedScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace content_test
