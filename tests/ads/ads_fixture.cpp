@@ -20,13 +20,8 @@ AdsTest::AdsTest() {
     settings.expiry_seconds = 1.0f;
 }
 
-AdsTest::~AdsTest() {
-    w.reset();
-    test_support::ResetProcessState();
-}
-
 void AdsTest::Build(const std::function<void(engine::world&)>& extra, bool withAdsObject) {
-    w = std::make_unique<engine::world>(1);
+    NewWorld(1);
     engine::ads::sdk::attach(*w, settings);
     auto common = [withAdsObject](engine::world& s) {
         engine::object& hub = s.create_object("Yandex");
@@ -50,14 +45,8 @@ void AdsTest::Build(const std::function<void(engine::world&)>& extra, bool withA
     ASSERT_TRUE(w->load_scene_now("Level"));
 }
 
-void AdsTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) w->step(kFrame);
-}
-
-void AdsTest::Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
 void AdsTest::RunUntilGameTime(float t) {
-    while (w->time().time() < t) w->step(kFrame);
+    while (w->time().time() < t) Step();
 }
 
 int AdsTest::Calls(const std::string& call) const {

@@ -14,23 +14,20 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/core/world.h"
 #include "platform/storage/preferences.h"
+#include "tests/support/game_test.h"
 
 namespace ads_test {
 
 inline constexpr const char* kKey = "0123456789abcdef0123456789abcdef0123456789abcdef";
 inline constexpr float kFrame = 1.0f / 30.0f;
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public test_support::GameTest {
 protected:
     AdsTest();
-    ~AdsTest() override;
 
     /// Registers "Level" (the hub, the loader, the ads object, then `extra`) and "Other" (the
     /// same without `extra`), and loads "Level" at once.
     void Build(const std::function<void(engine::world&)>& extra = {}, bool withAdsObject = true);
-    void Step(int frames = 1);
-    /// Steps whole frames until `seconds` of real time have passed.
-    void Run(float seconds);
     /// Steps until the game time reaches `t` (the scale must be above 0).
     void RunUntilGameTime(float t);
     float Now() const { return w->time().time(); }
@@ -41,7 +38,6 @@ protected:
     /// How many times the game asked the SDK for exactly this call since the last clear.
     int Calls(const std::string& call) const;
 
-    std::unique_ptr<engine::world> w;
     engine::ads::settings settings;
 };
 

@@ -210,15 +210,8 @@ BoostItem& AddBoostZone(engine::world& w, const std::string& name, int price, ve
     return b;
 }
 
-ArenaTest::ArenaTest() { test_support::ResetProcessState(); }
-
-ArenaTest::~ArenaTest() {
-    w.reset();
-    test_support::ResetProcessState();
-}
-
 void ArenaTest::Make(const ArenaSpec& spec, const std::function<void(engine::world&)>& extra) {
-    w = std::make_unique<engine::world>(spec.seed);
+    NewWorld(spec.seed);
     RegisterTemplates(*w);
     w->register_scene("ArenaFixture", [&](engine::world& s) {
         BuildArena(s, spec);
@@ -233,23 +226,6 @@ void ArenaTest::Make(const ArenaSpec& spec, const std::function<void(engine::wor
     wallet = w->find_component<MoneyControllerItalianAnimals>();
     boosts = w->find_component<BoostsController>();
     offerPanel = test_support::FindAny(*w, "TransformOffer");
-}
-
-void ArenaTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        w->step(kFrame);
-        engine::input_state::of(*w).begin_frame();
-    }
-}
-
-void ArenaTest::Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-bool ArenaTest::RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    for (float t = 0; t < maxSeconds; t += kFrame) {
-        Step();
-        if (done()) return true;
-    }
-    return false;
 }
 
 bool ArenaTest::RunToPhase(const std::string& phase, float maxSeconds) {

@@ -19,6 +19,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
+#include "tests/support/game_test.h"
 
 class AttackTrigger;
 class BoostItem;
@@ -48,16 +49,10 @@ AttackTrigger& AddVolume(engine::world& w, WithHealth& owner, float radius);
 /// A boost zone at `at` (trigger box 3 x 2 x 3) selling `name` for `price`.
 BoostItem& AddBoostZone(engine::world& w, const std::string& name, int price, engine::vec3 at);
 
-class ArenaTest : public ::testing::Test {
+class ArenaTest : public test_support::GameTest {
 protected:
-    ArenaTest();
-    ~ArenaTest() override;
-
     /// Builds the arena (plus `extra` inside the same builder) without running a frame.
     void Make(const ArenaSpec& spec = {}, const std::function<void(engine::world&)>& extra = {});
-    void Step(int frames = 1);
-    void Run(float seconds);
-    bool RunUntil(const std::function<bool()>& done, float maxSeconds);
     /// Runs until the controller's phase is `phase`; false after `maxSeconds`.
     bool RunToPhase(const std::string& phase, float maxSeconds = 60);
     /// Moves the player's body to `at` now (physics sees it at the next step).
@@ -67,7 +62,6 @@ protected:
     /// Holds the phase at "fight" (no free-time bots), runs every fighter's set-up now, then one frame.
     void HoldFight();
 
-    std::unique_ptr<engine::world> w;
     ItalianMemGameController* arena = nullptr;
     engine::object* player = nullptr;
     Player* playerScript = nullptr;

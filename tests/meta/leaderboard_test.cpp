@@ -146,7 +146,7 @@ TEST_F(LeaderboardTest, TheShippedListShowsWithThePlayerAndIsCopiedToTheDataFold
 
     // The highlight: the view scrolls to the player's row, and its "upRating" swell plays.
     engine::animator* swell = board->nextScrollPlayer->object().get_component<engine::animator>();
-    w->run_for(1.2f, kFrame);
+    Run(1.2f);
     EXPECT_EQ(swell->current_state_name(), "UpRating");
     EXPECT_LT(FindAny(*w, "LeaderboardScroll")->get_component<engine::ui::scroll_view>()->vertical_normalized_position(),
               1.0f);

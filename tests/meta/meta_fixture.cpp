@@ -23,7 +23,7 @@ MetaTest::~MetaTest() { ResetMetaState(); }
 
 void MetaTest::Load(const std::string& scene, float seconds) {
     ASSERT_TRUE(w->load_scene_now(scene));
-    w->run_for(seconds, kFrame);
+    Run(seconds);
     ASSERT_EQ(w->active_scene_name(), scene);
 }
 

@@ -146,22 +146,22 @@ TEST_F(WalkInShopTest, TheExitLeadsBackToTheHubOnlyWhenEnteredFromIt) {
     // Through the hub's button: the exit returns there, and the mark is used up.
     Load("ShopTest", 0.5f);
     Click("ShopIcon");
-    w->run_for(3.0f, kFrame);
+    Run(3.0f);
     ASSERT_EQ(w->active_scene_name(), "Main_Menu_Tolmar");
     EXPECT_TRUE(Shop::ExitToGame);
-    w->run_for(1.0f, kFrame);
+    Run(1.0f);
     shop = w->find_component<Shop>();
     player = w->find_with_tag("Player");
     WalkTo(w->find("ShopZone")->transform().position() - vec3{0, 1.5f, 0});
     Click("ShopExitButton");
-    w->run_for(3.0f, kFrame);
+    Run(3.0f);
     ASSERT_EQ(w->active_scene_name(), "Main");
     EXPECT_FALSE(Shop::ExitToGame);
 
     // The hub's walk-in way: the player walks into the entry volume.
-    w->run_for(0.5f, kFrame);
+    Run(0.5f);
     w->find("Walker")->transform().set_position({0, 1, 5});
-    w->run_for(3.0f, kFrame);
+    Run(3.0f);
     EXPECT_EQ(w->active_scene_name(), "Main_Menu_Tolmar");
     EXPECT_TRUE(Shop::ExitToGame);
 }
