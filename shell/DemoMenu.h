@@ -34,6 +34,8 @@ public:
     int menuKey = 99;
     engine::handle<engine::object> demoMenuObject;
     engine::handle<engine::object> regularArea;
+    /// The on-screen menu button of touch devices; hidden once a round-end panel shows.
+    engine::handle<engine::object> menuButton;
 
     void start() override;
     void update() override;

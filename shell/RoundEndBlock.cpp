@@ -38,6 +38,7 @@ void RoundEndBlock::Show() {
     engine::object* menu = world().find("DemoControls");
     DemoMenu* demo = menu ? menu->get_component<DemoMenu>() : nullptr;
     if (demo && demo->MenuShown()) demo->SetMenuEnabled(false);
+    if (engine::object* button = demo ? demo->menuButton.get() : nullptr) button->set_active(false);
     p->set_active(true);
     engine::logf(object().name(), ": shown");
     if (engine::audio_source* s = jingle.get()) s->play();

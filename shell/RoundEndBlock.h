@@ -1,7 +1,7 @@
 #pragma once
 // Shows a round-end block ("WinBlock", "RestartBlock"). The block's animator plays the event
 // `ShowEvent` when it enters its shown state; then the in-level menu ("DemoControls", if there is
-// one) is closed, the hidden `panel` is switched on, "<block>: shown" is logged, `jingle` plays and
+// one) is closed and its on-screen button hidden, the hidden `panel` is switched on, "<block>: shown" is logged, `jingle` plays and
 // the cursor is freed for the panel's buttons. While a block is shown the menu does not open, so
 // the two never stack. A panel that is already shown, or missing, is left alone. The cursor is
 // given back to the menu's own rule when the block goes.

@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 #include "shell/DemoMenu.h"
 #include "shell/FrameRateCounter.h"
+#include "shell/HideInPC.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,13 @@ void BuildDemoControls(engine::object& root) {
     auto& counter = root.add_component<FrameRateCounter>();
     counter.Label = &fpsText;
     counter.set_enabled(false);
+
+    // On touch devices, which have no menu key, a button in the top-right corner opens the menu.
+    engine::object& menuButton =
+        AddButton(w, root, "MenuButton", {"Menu", "Меню", "Menü"}, {150, 60}, palette::muted);
+    Place(menuButton, {1, 1}, {-16, -16}, {150, 60});
+    menuButton.add_component<HideInPC>();
+    menu.menuButton = &menuButton;
 
     // The panel: a dimmed screen with the menu column and the settings column side by side. The
     // level runs on behind it, so its title promises no pause.
@@ -52,6 +60,7 @@ void BuildDemoControls(engine::object& root) {
     AddSettingsPanel(w, panel, root, false);
 
     engine::handle<DemoMenu> m(menu);
+    OnClick(menuButton, menu, [m] { m->ToggleMenu(); });
     OnClick(resume, menu, [m] { m->SetMenuEnabled(false); });
     OnClick(restart, menu, [m] { m->RestartGameFun(); });
     OnClick(quit, menu, [m] { m->QuitGame(); });

@@ -55,10 +55,10 @@ touch* input_state::find_touch(int finger) {
 void input_state::touch_down(int finger, vec2 p) {
     if (touch* t = find_touch(finger)) {
         // The same finger again (its end was lost, or it lifted and landed within one frame).
-        *t = touch{finger, p, vec2{0}, touch_phase::began};
+        *t = touch{finger, p, vec2{0}, touch_phase::began, p};
         return;
     }
-    touches_.push_back(touch{finger, p, vec2{0}, touch_phase::began});
+    touches_.push_back(touch{finger, p, vec2{0}, touch_phase::began, p});
 }
 
 void input_state::touch_move(int finger, vec2 p) {

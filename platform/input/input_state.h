@@ -35,6 +35,7 @@ struct touch {
     vec2 position{0};  // pixels, origin bottom-left, y up
     vec2 delta{0};     // since the previous frame
     touch_phase phase = touch_phase::began;
+    vec2 start{0};  // where the finger landed
 };
 
 enum class cursor_lock { none, locked, confined };

@@ -74,13 +74,20 @@ void floating_joystick::update() {
             return;
         }
     }
-    // Free: look for a new finger landing inside the area.
+    // Free: look for a new finger landing inside the area (or, just after the switch-on, one
+    // that is already down there).
+    const bool takeHeld = take_held_;
+    take_held_ = false;
     const area a = pixel_area();
     auto inside = [&](vec2 p) { return p.x >= a.min.x && p.x <= a.max.x && p.y >= a.min.y && p.y <= a.max.y; };
+    auto takes = [&](const touch& t) {
+        if (t.phase == touch_phase::began) return true;
+        return takeHeld && (t.phase == touch_phase::moved || t.phase == touch_phase::stationary);
+    };
     for (const touch& t : in.touches())
-        if (t.phase == touch_phase::began && inside(t.position)) {
+        if (takes(t) && inside(t.start)) {
             finger_ = t.finger_id;
-            origin_ = t.position;
+            origin_ = t.start;
             follow(t.position);
             return;
         }

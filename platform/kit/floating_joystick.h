@@ -5,7 +5,9 @@
 // Each frame (update) it follows the world's input_state: a touch that begins inside the area
 // takes the stick, if no finger holds it already; it then follows that finger id only, until the
 // finger lifts (or the touch is cancelled). Touches that begin outside the area, or while the
-// stick is held, are left alone. With use_mouse the left mouse button acts as one more finger
+// stick is held, are left alone; but a finger already down inside the area when the stick is
+// switched on (one held through an intro that kept the controls off) takes it at the first update,
+// from the point where it landed. With use_mouse the left mouse button acts as one more finger
 // (for desktop runs with the touch layout). Positions are pixels, origin bottom-left, y up.
 //
 // The axes are the finger's offset divided by handle_range, cut to length 1; inside the dead
@@ -52,6 +54,7 @@ public:
     void reset_input();
 
     void update() override;
+    void on_enable() override { take_held_ = true; }
     void on_disable() override { reset_input(); }
 
 private:
@@ -67,6 +70,7 @@ private:
     vec2 input_{0};
     mutable bool warned_area_ = false;
     bool warned_range_ = false;
+    bool take_held_ = false;
 };
 
 }  // namespace engine
