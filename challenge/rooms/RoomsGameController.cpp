@@ -8,6 +8,7 @@
 #include "challenge/bots/BotCommon.h"
 #include "challenge/bots/BotSecurity.h"
 #include "challenge/rooms/BotRoomLevel.h"
+#include "challenge/rooms/PlacesCaption.h"
 #include "challenge/rooms/RoomDoorCollider.h"
 #include "challenge/rooms/RoomItem.h"
 #include "platform/physics/rigid_body.h"
@@ -291,6 +292,8 @@ void RoomsGameController::GenerateRound() {
     if (engine::ui::text* label = AmountPlaceInRoomUI.get()) {
         label->object().set_active(true);
         label->set(std::to_string(places));
+        if (engine::object* caption = label->object().find_child("PlacesCaption"))
+            if (auto* text = caption->get_component<engine::ui::text>()) text->set(PlacesCaption(places).Current());
     }
     invoke(&RoomsGameController::FindRoomsForBotWithoutRoom, static_cast<float>(random().range(11, 15)));
 }

@@ -139,9 +139,8 @@ void BuildScreen(engine::world& w, RoomsGameController& level) {
 
     engine::ui::text& places =
         AddValue(w, canvas, "AmountPlaceInRoom", "", {0.5f, 1}, {0, -104}, {160, 96}, 84, {1.0f, 0.85f, 0.3f, 1});
-    engine::object& caption = AddLabel(w, places.object(), "PlacesCaption",
-                                       {"players per room", "игроков в комнате", "oda başına oyuncu"}, {420, 40}, 28);
-    Place(caption, {0.5f, 0}, {0, -24}, {420, 40});
+    // Its caption takes the number's plural form, so the controller writes it with the number.
+    AddValue(w, places.object(), "PlacesCaption", "", {0.5f, 0}, {0, -24}, {420, 40}, 28, palette::ink);
 
     engine::object& hintPlate = AddPanel(w, canvas, "RoomsHint", {1140, 48}, {0.05f, 0.05f, 0.08f, 0.55f});
     Place(hintPlate, {0.5f, 0}, {0, 36}, {1140, 48});
