@@ -145,13 +145,14 @@ constexpr Caption kGuardGoal{"You are the guard: shoot the contestants the kill 
                              "Вы охранник: стреляйте в участников из приказа",
                              "Gardiyansın: emirdeki yarışmacıları vur"};
 
-// The level's goal on a dark plate low on the screen, while the intro lasts (the plate lives
+// The level's goal on a dark plate in the lower part of the screen, while the intro lasts (the plate lives
 // under the intro's root, which hides itself at the end).
 void AddGoalPlate(engine::world& w, engine::object& root, RoundIntroLevel level) {
     engine::object& canvas = AddScreenCanvas(w, "IntroGoalCanvas", 5);
     canvas.set_parent(&root, false);
     engine::object& plate = AddPanel(w, canvas, "IntroGoalPlate", {1040, 64}, vec4{0.04f, 0.05f, 0.09f, 0.85f});
-    Place(plate, {0.5f, 0}, {0, 64}, {1040, 64});
+    // High enough to clear the levels' own hint lines at the bottom of the screen.
+    Place(plate, {0.5f, 0}, {0, 150}, {1040, 64});
     plate.get_component<engine::ui::image>()->raycast_target = false;
     engine::object& contestant = AddLabel(w, plate, "IntroGoal", GoalCaption(level), {1010, 56}, 28);
     Fill(contestant);
