@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
 #endif
 
 #include "app/frame_pacer.h"
@@ -25,19 +23,6 @@ using clock = frame_pacer::clock;
 // While minimised nothing is swapped, so vsync cannot hold an uncapped loop back.
 constexpr int minimised_frame_rate = 30;
 
-// Closing the window unloads the GL driver, and the leak checker would then report the driver's
-// one-time allocations from code it can no longer name, which no suppression can match. Under
-// the sanitizers every library loaded so far stays loaded until the process ends instead.
-void keep_libraries_loaded() {
-#if defined(__SANITIZE_ADDRESS__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
-}
 
 }  // namespace
 
@@ -70,7 +55,6 @@ std::unique_ptr<game_window> game_window::open(engine::world& w, std::string& er
 }
 
 game_window::~game_window() {
-    keep_libraries_loaded();
     if (sound_card_) engine::audio_mixer::of(world_).set_device(nullptr);
     ui_.reset();  // GL objects go before their context
     renderer_.reset();

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +20,20 @@ std::unique_ptr<sdl_gl_window> fail(std::string why, std::string* error) {
     if (error)
         *error = std::move(why);
     return nullptr;
+}
+
+// Closing the window unloads the GL driver, and the leak checker would then report the driver's
+// one-time allocations from code it can no longer name, which no suppression can match. Under
+// the sanitizers every library loaded so far stays loaded until the process ends instead.
+void keep_libraries_loaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 bool has_env(const char* name) {
@@ -83,6 +100,7 @@ std::unique_ptr<sdl_gl_window> sdl_gl_window::open(const window_options& options
 }
 
 sdl_gl_window::~sdl_gl_window() {
+    keep_libraries_loaded();
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)

@@ -27,6 +27,8 @@ public:
     /// nullptr with the reason in `error` (and a log line) when no display can be opened or
     /// no OpenGL 3.3 core context can be made.
     static std::unique_ptr<sdl_gl_window> open(const window_options& options = {}, std::string* error = nullptr);
+    /// Under the sanitizers it first keeps every library loaded so far in memory, so that the leak
+    /// checker can still name the GL driver's one-time allocations at exit.
     ~sdl_gl_window();
     sdl_gl_window(const sdl_gl_window&) = delete;
     sdl_gl_window& operator=(const sdl_gl_window&) = delete;

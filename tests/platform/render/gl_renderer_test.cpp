@@ -27,11 +27,13 @@ protected:
         if (window_)
             renderer_ = gl_renderer::create(&error_).release();
     }
-    // The window stays open until the process ends: the GL driver then stays loaded, so the
-    // leak checker can name it in its one-time allocations (see lsan_gl.supp).
+    // Closed before the process ends: the GL driver's threads must be gone before the leak
+    // checker stops the world (the window keeps the driver loaded for it; see lsan_gl.supp).
     static void TearDownTestSuite() {
         delete renderer_;
         renderer_ = nullptr;
+        delete window_;
+        window_ = nullptr;
     }
     void SetUp() override {
         if (!window_)

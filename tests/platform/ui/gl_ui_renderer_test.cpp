@@ -34,12 +34,14 @@ protected:
             ui_ = gl_ui_renderer::create(&error_).release();
         }
     }
-    // The window stays open until the process ends (see tests/platform/render/lsan_gl.supp).
+    // Closed before the process ends, as in the render test (tests/platform/render/lsan_gl.supp).
     static void TearDownTestSuite() {
         delete ui_;
         delete scene_;
         ui_ = nullptr;
         scene_ = nullptr;
+        delete window_;
+        window_ = nullptr;
     }
     void SetUp() override {
         if (!window_) GTEST_SKIP() << "no display for the GL test: " << error_;
