@@ -22,6 +22,12 @@ engine::audio_clip::pcm to_pcm(recipes::sound s) {
     return {2, std::move(stereo)};
 }
 
+// The shared bank's background synthesis; its destructor, at exit, asks it to stop and waits.
+std::jthread& background_synthesis() {
+    static std::jthread thread;
+    return thread;
+}
+
 }  // namespace
 
 sound_bank::sound_bank() {
@@ -39,10 +45,14 @@ sound_bank::sound_bank(deferred_t) {
         if (loops_.count(name)) order.push_back(clip);
     for (const auto& [name, clip] : clips_)
         if (!loops_.count(name)) order.push_back(clip);
-    // Detached: the shared bank lives until the process ends, and an exit does not wait for it.
-    std::thread([order = std::move(order)] {
-        for (const auto& clip : order) clip->prepare();
-    }).detach();
+    // An exit stops it after the clip in hand, so no thread is left making sound while the
+    // process ends (the leak checker stops the world then).
+    background_synthesis() = std::jthread([order = std::move(order)](std::stop_token stop) {
+        for (const auto& clip : order) {
+            if (stop.stop_requested()) return;
+            clip->prepare();
+        }
+    });
 }
 
 void sound_bank::list_recipes() {

@@ -24,7 +24,8 @@ public:
     /// Synthesises every clip now.
     sound_bank();
     /// The process's bank, never destroyed. Its clips are made on first use, and meanwhile one after
-    /// another on a thread of their own, so that starting the game waits only for what it plays at once.
+    /// another on a thread of their own, so that starting the game waits only for what it plays at
+    /// once; at exit that thread stops after the clip it is making.
     static const sound_bank& shared();
 
     /// The clip named `name`; an unknown name logs a line and gives nullptr.
