@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/models/humanoid_clips.h"
+#include "content/models/player_animator.h"
 
 namespace content::models {
 namespace {
@@ -98,13 +99,6 @@ engine::controller_ptr MakeGuardController() {
     return ctl;
 }
 
-engine::animator& AddAnimator(engine::object& rig_root, const engine::controller_ptr& controller) {
-    if (!rig_root.get_component<engine::animation_events>()) rig_root.add_component<engine::animation_events>();
-    auto& a = rig_root.add_component<engine::animator>();
-    a.set_controller(controller);
-    return a;
-}
-
 }  // namespace
 
 const engine::controller_ptr& contestant_bot_controller() {
@@ -118,9 +112,9 @@ const engine::controller_ptr& guard_bot_controller() {
 }
 
 engine::animator& add_contestant_bot_animator(engine::object& rig_root) {
-    return AddAnimator(rig_root, contestant_bot_controller());
+    return add_rig_animator(rig_root, contestant_bot_controller());
 }
 
-engine::animator& add_guard_bot_animator(engine::object& rig_root) { return AddAnimator(rig_root, guard_bot_controller()); }
+engine::animator& add_guard_bot_animator(engine::object& rig_root) { return add_rig_animator(rig_root, guard_bot_controller()); }
 
 }  // namespace content::models

@@ -84,11 +84,6 @@ const engine::controller_ptr& melee_player_controller() {
     return ctl;
 }
 
-engine::animator& add_meme_animator(engine::object& rig_root) {
-    if (!rig_root.get_component<engine::animation_events>()) rig_root.add_component<engine::animation_events>();
-    auto& a = rig_root.add_component<engine::animator>();
-    a.set_controller(meme_controller());
-    return a;
-}
+engine::animator& add_meme_animator(engine::object& rig_root) { return add_rig_animator(rig_root, meme_controller()); }
 
 }  // namespace content::models

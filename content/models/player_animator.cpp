@@ -142,11 +142,13 @@ const engine::controller_ptr& player_controller() {
     return ctl;
 }
 
-engine::animator& add_player_animator(engine::object& rig_root) {
+engine::animator& add_rig_animator(engine::object& rig_root, const engine::controller_ptr& controller) {
     if (!rig_root.get_component<engine::animation_events>()) rig_root.add_component<engine::animation_events>();
     auto& a = rig_root.add_component<engine::animator>();
-    a.set_controller(player_controller());
+    a.set_controller(controller);
     return a;
 }
+
+engine::animator& add_player_animator(engine::object& rig_root) { return add_rig_animator(rig_root, player_controller()); }
 
 }  // namespace content::models

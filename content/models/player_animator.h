@@ -70,5 +70,7 @@ const engine::controller_ptr& player_controller();
 /// Adds the player's animator (with the default controller) and an animation_events table to
 /// the rig root, and returns the animator.
 engine::animator& add_player_animator(engine::object& rig_root);
+/// An animator running `controller` on a rig's root, with the event table its clips call into.
+engine::animator& add_rig_animator(engine::object& rig_root, const engine::controller_ptr& controller);
 
 }  // namespace content::models
