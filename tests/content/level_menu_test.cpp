@@ -4,6 +4,7 @@
 
 #include "platform/input/input_state.h"
 #include "platform/kit/floating_joystick.h"
+#include "player/CameraController.h"
 #include "player/Player.h"
 #include "shell/DemoMenu.h"
 #include "tests/content/content_fixture.h"
@@ -93,6 +94,51 @@ TEST_F(LevelMenu, AFingerHeldOnTheStickThroughTheIntroMovesThePlayerWhenItEnds) 
         in.begin_frame();
     }
     EXPECT_GT(glm::distance(w->find_with_tag("Player")->transform().position(), from), 1.0f);
+}
+
+TEST_F(LevelMenu, AFingerHeldOnTheLookAreaThroughTheIntroTurnsTheCameraWhenItEnds) {
+    const struct {
+        const char* where;
+        engine::vec2 at;  // pixels, origin bottom-left
+        bool turns;
+    } cases[] = {{"on the look area", {960, 400}, true},
+                 {"on the jump button drawn over it", {1220, 60}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        NewWorld();
+        Boot("en", 0, true);
+        ASSERT_TRUE(w->load_scene_now("GreenRedLight"));
+        w->run_for(1.0f, kFrame);  // the intro plays; the player's controls are off
+        engine::input_state& in = engine::input_state::of(*w);
+        in.begin_frame();
+        in.touch_down(1, c.at);
+        for (int i = 0; i < 240; ++i) {  // held still until the intro is over
+            Step();
+            in.begin_frame();
+        }
+        CameraController* rig = nullptr;
+        for (CameraController* cc : w->find_components<CameraController>())
+            if (cc->object().active_in_hierarchy()) rig = cc;
+        ASSERT_NE(rig, nullptr) << "still in the intro";
+        const float yaw = rig->currentYAngle;
+        for (int i = 1; i <= 5; ++i) {  // dragged to the right
+            in.touch_move(1, c.at + engine::vec2{20.0f * static_cast<float>(i), 0});
+            Step();
+            in.begin_frame();
+        }
+        const float turned = rig->currentYAngle - yaw;
+        if (c.turns)
+            EXPECT_GT(turned, 5.0f);
+        else
+            EXPECT_EQ(turned, 0.0f);
+
+        in.touch_up(1, c.at + engine::vec2{100, 0});
+        Step();
+        in.begin_frame();
+        const float lifted = rig->currentYAngle;
+        Step(3);
+        EXPECT_EQ(rig->currentYAngle, lifted) << "the turn goes on after the finger lifted";
+    }
 }
 
 }  // namespace
