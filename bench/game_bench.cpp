@@ -4,8 +4,9 @@
 //   scenes    every scene as the game builds it, windowed at 1280x720, its frames as fast as they
 //             go (the game itself holds 30 a second; only this bench lifts the cap): a frame is
 //             the 1/30 s step, the 3D pass, the UI pass, the swap and a one-pixel read-back;
-//   switch    the menu switching into each level: the frame that switches and the new scene's
-//             first frame (both drawn), against the 1 s fade that covers them;
+//   switch    the menu switching into each level through the fade loader: the frame that
+//             switches and the new scene's first frame (both drawn), against the 1 s fade that
+//             covers them, and the fade's slowest frame;
 //   start     the game's process up to the end of its first frame (--frames 1, windowed and
 //             headless), against a process that opens an empty SDL window and shows one frame;
 //   memory    the peak resident memory of a process that plays each scene windowed for 3 s of
@@ -43,6 +44,7 @@
 #include "platform/render/sdl_gl_window.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/gl_ui_renderer.h"
+#include "shell/SceneManagerCustom.h"
 
 using namespace engine;
 using bench_clock = std::chrono::steady_clock;
@@ -360,24 +362,42 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The switch from the menu into each level.
-    std::printf("\n%-18s %14s %16s %14s\n", "switch into", "switch ms", "first frame ms", "x 1 s fade");
+    // The switch from the menu into each level, through the fade loader as a menu button starts
+    // it: the frame that switches and the new scene's first frame (both drawn), and the slowest
+    // frame of the fade before them (the work done ahead of the switch shows there).
+    std::printf("\n%-18s %14s %16s %14s %16s\n", "switch into", "switch ms", "first frame ms", "x 1 s fade",
+                "slowest fade ms");
     {
         const log_capture quiet;
         for (const char* level : kLevels) {
             auto w = game_world("MenuMain");
             drawer d{*window};
             for (int i = 0; i < 10; ++i) d.frame(*w), finish_frame(*window);
-            w->load_scene(level);
+            SceneManagerCustom* loader = SceneManagerCustom::Live(*w);
+            if (!loader) {
+                std::printf("%-18s no fade loader in the menu\n", level);
+                continue;
+            }
             auto t0 = bench_clock::now();
-            d.frame(*w);  // switches at its end
-            finish_frame(*window);
-            const double switching = seconds_since(t0);
+            loader->loadSceneByName(level);
+            double fade = 0, switching = 0;
+            for (int i = 0; i < 120; ++i) {
+                d.frame(*w);  // the last one switches at its end
+                finish_frame(*window);
+                const double s = seconds_since(t0);
+                t0 = bench_clock::now();
+                if (w->active_scene_name() == level) {
+                    switching = s;
+                    break;
+                }
+                fade = std::max(fade, s);
+            }
             t0 = bench_clock::now();
             d.frame(*w);  // the level's starts and first draw
             finish_frame(*window);
             const double first = seconds_since(t0);
-            std::printf("%-18s %14.1f %16.1f %13.3fx\n", level, switching * 1000, first * 1000, switching + first);
+            std::printf("%-18s %14.1f %16.1f %13.3fx %16.1f\n", level, switching * 1000, first * 1000, switching + first,
+                        fade * 1000);
             std::fflush(stdout);
         }
     }

@@ -1,6 +1,8 @@
 #include "shell/SceneManagerCustom.h"
 
 #include "platform/core/single_instance.h"
+#include "platform/device/device.h"
+#include "platform/nav/nav_world.h"
 
 engine::handle<SceneManagerCustom> SceneManagerCustom::InstanceSceneManagerCustom;
 
@@ -45,6 +47,11 @@ engine::routine SceneManagerCustom::LoadSceneAsync(std::string sceneName) {
     }
     TransitionMark mark(*this, runningTransitions);
     if (engine::animator* a = Fader()) a->set_trigger("begin");
+    // The fade hides the next scene's nav bake: it runs meanwhile on a sketch of that scene, which
+    // sees this device (the builders read it).
+    engine::nav_world::of(world()).prepare(sceneName, [this](engine::world& sketch) {
+        engine::device::of(sketch) = engine::device::of(world());
+    });
     co_await engine::wait_seconds(1.0f);
     engine::scene_load load = world().load_scene_async(sceneName);
     while (!load.is_done()) co_await engine::next_frame{};

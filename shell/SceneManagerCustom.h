@@ -4,7 +4,9 @@
 // "close" in the first frame the load is done. The fader is the animator on the loader's own
 // object (none: the transition runs without it). A scene name that is not registered is refused
 // with a log line before "begin", so the screen never stays closed. Overlapping transitions are
-// allowed; `IsTransitionRunning` tells callers that must not stack them.
+// allowed; `IsTransitionRunning` tells callers that must not stack them. While the screen fades
+// out, the next scene's nav mesh is baked on a worker thread (nav_world::prepare), so the switch
+// itself does not wait for it.
 
 #include <string>
 

@@ -649,6 +649,22 @@ bool world::load_scene_now(std::string_view name) {
     return true;
 }
 
+std::unique_ptr<world> world::sketch_scene(std::string_view name, const std::function<void(world&)>& setup) const {
+    auto it = scenes_.find(std::string(name));
+    if (it == scenes_.end()) return nullptr;
+    auto sketch = std::make_unique<world>();
+    sketch->random_ = random_;
+    sketch->scenes_ = scenes_;
+    sketch->templates_ = templates_;
+    sketch->active_scene_ = it->first;
+    const log_capture dropped;
+    if (setup) setup(*sketch);
+    // Held in building for good: nothing created here is ever flushed, so nothing wakes.
+    ++sketch->building_;
+    it->second(*sketch);
+    return sketch;
+}
+
 void world::switch_scene_if_due() {
     if (!pending_sync_scene_.empty()) {
         std::string name = std::exchange(pending_sync_scene_, {});

@@ -163,6 +163,12 @@ public:
     /// tear the caller's own object down under it: the switch waits for the end of the current
     /// frame, or of the next frame when no frame is running.
     bool load_scene_now(std::string_view name);
+    /// A look at what scene `name` will hold, for work that can be done before the switch (a
+    /// nav mesh baked while the screen fades): a new world with this one's scenes, templates and
+    /// random state, `setup` run on it, then the scene's builder. Its objects never wake (no
+    /// hooks run, in it or in this world) and its log lines are dropped. Nullptr for an unknown
+    /// name.
+    std::unique_ptr<world> sketch_scene(std::string_view name, const std::function<void(world&)>& setup = {}) const;
 
     // Application events, forwarded to every active component.
     void set_application_focus(bool focused);

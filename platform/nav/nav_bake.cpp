@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "platform/core/log.h"
@@ -16,6 +19,18 @@ namespace engine::nav_detail {
 void nav_mesh_deleter::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
 
 namespace {
+
+// A bake on a worker thread keeps its lines here, for the thread that takes the mesh to log.
+thread_local std::vector<std::string>* held_lines = nullptr;
+
+template <class... Args>
+void note(const Args&... args) {
+    if (!held_lines) return logf(args...);
+    std::ostringstream line;
+    line.imbue(std::locale::classic());
+    (line << ... << args);
+    held_lines->push_back(line.str());
+}
 
 // Grids larger than this are baked with coarser cells rather than stalling the game.
 constexpr long kMaxCells = 2048L * 2048L;
@@ -30,7 +45,7 @@ public:
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
         if (category == RC_LOG_PROGRESS) return;
-        logf("nav bake: ", std::string_view(msg, static_cast<std::size_t>(std::max(len, 0))));
+        note("nav bake: ", std::string_view(msg, static_cast<std::size_t>(std::max(len, 0))));
     }
 };
 
@@ -46,12 +61,12 @@ using detail_mesh_ptr = std::unique_ptr<rcPolyMeshDetail, rc_free<rcPolyMeshDeta
 
 void check(float& v, float fallback, const char* name, float upper = INFINITY) {
     if (std::isfinite(v) && v > 0 && v < upper) return;
-    logf("nav bake: setting ", name, " = ", v, " is out of range; using ", fallback);
+    note("nav bake: setting ", name, " = ", v, " is out of range; using ", fallback);
     v = fallback;
 }
 
 nav_mesh_ptr fail(const char* what) {
-    logf("nav bake: ", what, "; the scene has no nav mesh");
+    note("nav bake: ", what, "; the scene has no nav mesh");
     return {};
 }
 
@@ -68,10 +83,44 @@ nav_bake_settings checked(const nav_bake_settings& in) {
     check(s.cell_height, d.cell_height, "cell_height");
     check(s.attach_distance, d.attach_distance, "attach_distance");
     if (!std::isfinite(s.min_region_area) || s.min_region_area < 0) {
-        logf("nav bake: setting min_region_area = ", s.min_region_area, " is out of range; using ", d.min_region_area);
+        note("nav bake: setting min_region_area = ", s.min_region_area, " is out of range; using ", d.min_region_area);
         s.min_region_area = d.min_region_area;
     }
     return s;
+}
+
+namespace {
+template <class T>
+bool same_bits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace
+
+bool identical(const bake_input& a, const bake_input& b) {
+    if (!same_bits(a.corners, b.corners) || !same_bits(a.walkable, b.walkable) || a.solids.size() != b.solids.size() ||
+        a.links.size() != b.links.size())
+        return false;
+    for (std::size_t i = 0; i < a.solids.size(); ++i) {
+        const bake_solid &x = a.solids[i], &y = b.solids[i];
+        if (!same_bits(x.footprint, y.footprint) || std::memcmp(&x.bottom, &y.bottom, sizeof x.bottom) != 0 ||
+            std::memcmp(&x.top, &y.top, sizeof x.top) != 0)
+            return false;
+    }
+    for (std::size_t i = 0; i < a.links.size(); ++i) {
+        const bake_link &x = a.links[i], &y = b.links[i];
+        if (std::memcmp(&x.start, &y.start, sizeof x.start) != 0 || std::memcmp(&x.end, &y.end, sizeof x.end) != 0 ||
+            std::memcmp(&x.radius, &y.radius, sizeof x.radius) != 0 || x.bidirectional != y.bidirectional)
+            return false;
+    }
+    return true;
+}
+
+bool identical(const nav_bake_settings& a, const nav_bake_settings& b) {
+    const float fa[] = {a.agent_radius, a.agent_height, a.max_climb, a.max_slope, a.cell_size, a.cell_height,
+                        a.min_region_area, a.attach_distance};
+    const float fb[] = {b.agent_radius, b.agent_height, b.max_climb, b.max_slope, b.cell_size, b.cell_height,
+                        b.min_region_area, b.attach_distance};
+    return std::memcmp(fa, fb, sizeof fa) == 0;
 }
 
 // ---------------------------------------------------------------- ground
@@ -145,7 +194,11 @@ std::optional<bake_solid> upright_solid(const vec3 (&c)[8]) {
 // ---------------------------------------------------------------- the bake
 
 nav_mesh_ptr bake_nav_mesh(const bake_input& in, const nav_bake_settings& s, nav_bake_stats& stats,
-                           ground_index& ground) {
+                           ground_index& ground, std::vector<std::string>* held) {
+    held_lines = held;
+    struct release {
+        ~release() { held_lines = nullptr; }
+    } released;
     stats = {};
     ground.clear();
     const int nt = static_cast<int>(in.corners.size() / 3);
@@ -173,12 +226,12 @@ nav_mesh_ptr bake_nav_mesh(const bake_input& in, const nav_bake_settings& s, nav
     if (cells > kMaxCells) {
         cfg.cs *= std::sqrt(static_cast<float>(cells) / static_cast<float>(kMaxCells)) * 1.01f;
         rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-        logf("nav bake: the walkable area is too large for cell size ", s.cell_size, "; baking with ", cfg.cs);
+        note("nav bake: the walkable area is too large for cell size ", s.cell_size, "; baking with ", cfg.cs);
     }
     const float span = cfg.bmax[1] - cfg.bmin[1];
     if (span / cfg.ch > kMaxHeightCells) {
         cfg.ch = span / kMaxHeightCells;
-        logf("nav bake: the geometry is too tall for cell height ", s.cell_height, "; baking with ", cfg.ch);
+        note("nav bake: the geometry is too tall for cell height ", s.cell_height, "; baking with ", cfg.ch);
     }
     cfg.walkableSlopeAngle = s.max_slope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agent_height / cfg.ch));
@@ -286,7 +339,7 @@ nav_mesh_ptr bake_nav_mesh(const bake_input& in, const nav_bake_settings& s, nav
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&p, &data, &size)) {
-        logf("nav bake: the mesh is too large for one tile (", pmesh->nverts, " vertices); try a larger cell size");
+        note("nav bake: the mesh is too large for one tile (", pmesh->nverts, " vertices); try a larger cell size");
         return {};
     }
     nav_mesh_ptr mesh(dtAllocNavMesh());

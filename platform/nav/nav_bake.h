@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -64,7 +65,12 @@ nav_bake_settings checked(const nav_bake_settings& s);
 
 /// Bakes `in` with (checked) settings `s`. A null mesh, with a log line, when nothing walkable
 /// comes out. Fills everything in `stats` but the time, and `ground` with the walkable triangles.
+/// With `held` the log lines are kept there instead (a bake on another thread), in order.
 nav_mesh_ptr bake_nav_mesh(const bake_input& in, const nav_bake_settings& s, nav_bake_stats& stats,
-                           ground_index& ground);
+                           ground_index& ground, std::vector<std::string>* held = nullptr);
+
+/// The same bits: what a bake of `a` makes, a bake of `b` makes too.
+bool identical(const bake_input& a, const bake_input& b);
+bool identical(const nav_bake_settings& a, const nav_bake_settings& b);
 
 }  // namespace engine::nav_detail

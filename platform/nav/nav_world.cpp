@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -55,10 +56,7 @@ void nav_world::scene_unloaded(world&) { impl_->clear(); }
 
 // ---------------------------------------------------------------- mesh
 
-bool nav_world::impl::bake() {
-    const auto t0 = std::chrono::steady_clock::now();
-    used = nav_detail::checked(self.settings);
-
+nav_detail::bake_input nav_world::impl::gather() {
     nav_detail::bake_input in;
     for (nav_mesh_source* src : w.find_components<nav_mesh_source>()) {
         if (!src->enabled()) continue;
@@ -96,10 +94,32 @@ bool nav_world::impl::bake() {
         links.emplace_back(l);
         in.links.push_back({a, b, l->radius, l->bidirectional});
     }
+    return in;
+}
+
+bool nav_world::impl::bake() {
+    const auto t0 = std::chrono::steady_clock::now();
+    used = nav_detail::checked(self.settings);
+    nav_detail::bake_input in = gather();
+    if (recording) {
+        recorded.emplace();
+        recorded->input = std::make_shared<const nav_detail::bake_input>(std::move(in));
+        recorded->settings = used;
+        baked = true;
+        return false;
+    }
 
     crowd.reset();
     query.reset();
-    mesh = nav_detail::bake_nav_mesh(in, used, stats, ground);
+    if (std::optional<baked_ahead> ahead = take_prepared(in, used)) {
+        mesh = std::move(ahead->mesh);
+        stats = ahead->stats;
+        stats.prepared = true;
+        ground = std::move(ahead->ground);
+        for (const std::string& line : ahead->lines) log(line);
+    } else {
+        mesh = nav_detail::bake_nav_mesh(in, used, stats, ground);
+    }
     baked = true;
     if (mesh) {
         query.reset(dtAllocNavMeshQuery());
@@ -118,6 +138,54 @@ bool nav_world::impl::bake() {
              " ms");
     rebuild_crowd(std::max(crowd_capacity, kFirstCrowdCapacity), crowd_radius);
     return mesh != nullptr;
+}
+
+void nav_world::prepare(std::string_view scene, const std::function<void(world&)>& setup) {
+    impl& self = *impl_;
+    std::unique_ptr<world> sketch = self.w.sketch_scene(scene, [&](world& s) {
+        nav_world& nav = of(s);
+        nav.settings = settings;
+        nav.impl_->recording = true;
+        if (setup) setup(s);
+    });
+    if (!sketch) return;
+    impl& drawn = *of(*sketch).impl_;
+    if (!drawn.recorded) {
+        // The builder leaves the bake to the first query: take the sources as they stand.
+        const log_capture dropped;
+        drawn.bake();
+    }
+    std::optional<impl::prepared_bake> next = std::move(drawn.recorded);
+    sketch.reset();
+    if (!next || std::find(next->input->walkable.begin(), next->input->walkable.end(), 1) == next->input->walkable.end())
+        return;
+    next->result = std::async(std::launch::async, [input = next->input, s = next->settings] {
+        impl::baked_ahead out;
+        out.mesh = nav_detail::bake_nav_mesh(*input, s, out.stats, out.ground, &out.lines);
+        return out;
+    });
+    if (self.prepared) self.unused.push_back(std::move(self.prepared->result));
+    self.prepared = std::move(next);
+    self.drop_finished_unused();
+}
+
+std::optional<nav_world::impl::baked_ahead> nav_world::impl::take_prepared(const nav_detail::bake_input& in,
+                                                                           const nav_bake_settings& s) {
+    drop_finished_unused();
+    if (!prepared) return std::nullopt;
+    prepared_bake p = std::move(*prepared);
+    prepared.reset();
+    if (!nav_detail::identical(*p.input, in) || !nav_detail::identical(p.settings, s)) {
+        unused.push_back(std::move(p.result));
+        return std::nullopt;
+    }
+    return p.result.get();
+}
+
+void nav_world::impl::drop_finished_unused() {
+    std::erase_if(unused, [](const std::future<baked_ahead>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void nav_world::impl::clear() {

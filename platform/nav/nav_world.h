@@ -11,8 +11,10 @@
 // link is put down at its far end). A scene unload drops the mesh; agents kept across the load
 // re-attach once the next scene's mesh exists.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/math.h"
 #include "platform/core/world.h"
@@ -46,6 +48,7 @@ struct nav_bake_stats {
     int links = 0;         // off-mesh links given to the bake
     int grid_width = 0, grid_depth = 0;
     double milliseconds = 0;
+    bool prepared = false;  // the mesh was baked ahead (prepare) and only taken here
 };
 
 class nav_world : public frame_system {
@@ -65,6 +68,15 @@ public:
     /// Builds the nav mesh now. False (with a log line) when there is no walkable geometry or
     /// Recast fails; the world then has no mesh until the next bake.
     bool bake();
+    /// Starts baking, on a worker thread, the mesh scene `scene` will ask for, so that the switch
+    /// into it need not wait for the bake (the fade loader calls it as the screen fades out). The
+    /// scene's builder runs on a sketch of it (world::sketch_scene; `setup` first, to give the
+    /// sketch what the builder reads from this world) with these settings. The next bake whose
+    /// sources, links and settings come out the same bit for bit takes that mesh, waiting for the
+    /// worker if it is not done; any other bake is made as before. An unknown scene or one without
+    /// walkable sources prepares nothing; a later prepare replaces an earlier one.
+    void prepare(std::string_view scene, const std::function<void(world&)>& setup = {});
+
     /// A bake has run since the last scene unload (whether or not it made a mesh).
     bool is_baked() const;
     bool has_mesh() const;

@@ -6,8 +6,10 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -43,8 +45,30 @@ struct nav_world::impl {
     std::vector<handle<nav_off_mesh_link>> links;  // by the id baked into the mesh
     std::vector<handle<nav_agent>> agents;         // enabled agents, in the order they were enabled
 
+    // Baking ahead. A sketch's nav records what its bake would use instead of baking.
+    struct baked_ahead {
+        nav_detail::nav_mesh_ptr mesh;
+        nav_bake_stats stats;
+        nav_detail::ground_index ground;
+        std::vector<std::string> lines;
+    };
+    struct prepared_bake {
+        std::shared_ptr<const nav_detail::bake_input> input;  // shared with the worker
+        nav_bake_settings settings;
+        std::future<baked_ahead> result;
+    };
+    bool recording = false;
+    std::optional<prepared_bake> recorded;
+    std::optional<prepared_bake> prepared;
+    std::vector<std::future<baked_ahead>> unused;  // bakes nobody took, joined when done or at the end
+
     // nav_world.cpp
     bool bake();
+    /// Sources and links of the scene as the bake reads them (and the links' handles kept).
+    nav_detail::bake_input gather();
+    /// The prepared bake of exactly `in` with `s`, if there is one; the prepared slot is emptied.
+    std::optional<baked_ahead> take_prepared(const nav_detail::bake_input& in, const nav_bake_settings& s);
+    void drop_finished_unused();
     void clear();
     void ensure_baked() {
         if (!baked) bake();

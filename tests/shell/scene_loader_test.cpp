@@ -1,8 +1,12 @@
 // The fade loader's timing and fader triggers, and the scene components that start transitions.
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/nav/nav_mesh_source.h"
+#include "platform/nav/nav_world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/button.h"
 #include "shell/MenuControllerNew.h"
@@ -56,6 +60,23 @@ TEST_F(SceneLoaderTest, FaderClosesAtOnceAndOpensInTheFirstFrameTheLoadIsDone) {
     EXPECT_GE(switchedAt, 28);
     EXPECT_FALSE(loader->IsTransitionRunning());
     EXPECT_FALSE(Fader()->trigger_set("begin"));
+}
+
+TEST_F(SceneLoaderTest, TheFadeBakesTheNextScenesNavMeshFromASketchThatSeesThisDevice) {
+    std::vector<bool> touchSeen;
+    w->register_scene("Yard", [&touchSeen](engine::world& s) {
+        touchSeen.push_back(engine::device::of(s).handheld());
+        s.create_object("Floor").add_component<engine::nav_mesh_source>().add_plane(engine::vec3{0}, engine::vec2{20, 20});
+        engine::nav_world::of(s).bake();
+    });
+    engine::device::of(*w).set_touch(true);
+    loader->loadSceneByName("Yard");
+    EXPECT_EQ(touchSeen, std::vector<bool>{true}) << "the sketch is built as the fade begins";
+    Settle();
+    ASSERT_EQ(w->active_scene_name(), "Yard");
+    EXPECT_EQ(touchSeen, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(engine::nav_world::of(*w).last_bake().prepared);
+    EXPECT_TRUE(engine::nav_world::of(*w).has_mesh());
 }
 
 TEST_F(SceneLoaderTest, NothingLoadsWhileTimeStandsStill) {

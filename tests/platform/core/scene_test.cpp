@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "tests/platform/core/probe.h"
 
@@ -55,6 +57,39 @@ TEST_F(Scenes, RegistryAndSynchronousLoad) {
     EXPECT_EQ(w.find("kept"), &kept);
     EXPECT_NEAR(w.time().time(), 0.5f, 1e-4);  // game time is not reset by loads
     w.remove_system(watch);
+}
+
+TEST_F(Scenes, ASketchBuildsTheSceneApartWithoutWakingItOrTouchingThisWorld) {
+    ASSERT_TRUE(w.load_scene_now("alpha"));
+    w.run_for(0.2f);
+    w.register_template("crate", [](object& root) { root.world().create_object("lid", &root); });
+    w.register_scene("gamma", [this](world& sw) {
+        engine::log("building gamma");
+        add_probe(sw, j, "gamma1");
+        sw.instantiate("crate");
+        sw.random().value();
+    });
+    j.clear();
+    engine::world twin(0);
+    twin.random() = w.random();
+    const std::size_t objects = w.object_count();
+    bool set_up_first = false;
+
+    engine::log_capture logs;
+    std::unique_ptr<world> sketch = w.sketch_scene("gamma", [&](world& s) { set_up_first = s.object_count() == 0; });
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_TRUE(set_up_first);
+    EXPECT_EQ(sketch->active_scene_name(), "gamma");
+    ASSERT_NE(sketch->find("gamma1"), nullptr);
+    EXPECT_NE(sketch->find("lid"), nullptr) << "templates come along";
+    sketch->step(0.1f);  // even a step does not wake what the builder made
+    sketch.reset();
+    EXPECT_THAT(j.lines, IsEmpty()) << "no hook runs, in the sketch or when it goes";
+    EXPECT_THAT(logs.lines(), IsEmpty()) << "the builder's lines are the real build's to log";
+    EXPECT_EQ(w.active_scene_name(), "alpha");
+    EXPECT_EQ(w.object_count(), objects);
+    EXPECT_EQ(w.random().value(), twin.random().value()) << "the sketch draws from a copy of the generator";
+    EXPECT_EQ(w.sketch_scene("nowhere"), nullptr);
 }
 
 TEST_F(Scenes, ALoadAskedForInAFrameHappensAtItsEnd) {
