@@ -1,17 +1,24 @@
-// "CyclesTests": a round yard fenced by a low ring ("Circle.003"). The contestants start at its
-// south edge and go round it clockwise through five test booths (memory buttons, the stone bar,
-// the clicker, the numbers, the envelope bar), then through the finish gate beside the start;
-// one glowing beacon at a time shows the player the next test. The five stations are switched
-// off until their trigger opens them. Whoever finishes is put outside the ring, on the
-// south yard behind it, where the circuit bots gather too. Four guard bots stand inside the
-// ring and the guard player watches from a tower on its north side. 72 s for everything, the
-// intro included.
+// "CyclesTests": a round yard fenced by a low ring ("Circle.003"). Seven places stand evenly on a
+// circle in it: the start at its south edge, then clockwise the five test booths (memory buttons,
+// the stone bar, the clicker, the numbers, the envelope bar) and the finish gate beside the start;
+// one glowing beacon at a time shows the player the next test. The five stations are switched off
+// until their trigger opens them. Whoever finishes is put outside the ring, on the south yard
+// behind it, where the circuit bots gather too. Four guard bots stand between the booths and the
+// guard player watches from a tower on the north side. 72 s for everything, the intro included.
+//
+// The circuit is small on purpose. A bot waits 30 to 77 s at the booths (53.5 s on average) and
+// the clock starts with the scene, so every second a bot spends walking makes more of the bots
+// that were meant to pass run out of time. The bots wait in the middle of the yard, each facing
+// its booth from a spot of its own, so one leg of a bot's walk is a few metres: about 5 s over
+// the whole circuit, and only the rare bot with the longest waits fails on time.
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "challenge/cycle_tests/CycleTestLevelController.h"
+#include "challenge/cycle_tests/SignsClearOfScreenTexts.h"
 #include "challenge/cycle_tests/stations/CyclesTestLevelTrigger.h"
 #include "content/kit/scene_kit.h"
 #include "content/scenes/cycles_tests_pieces.h"
@@ -45,17 +52,29 @@ using engine::vec3;
 using engine::vec4;
 
 constexpr float kPi = 3.14159265f;
-constexpr float kRingRadius = 21;
-constexpr float kPadRadius = 12;     // the station triggers
-constexpr float kBoothRadius = 15.5f;
+constexpr float kRingRadius = 14;
+constexpr float kPadRadius = 8;  // the station triggers, the start and the finish gate
+constexpr float kBoothRadius = 11.5f;
 constexpr int kBots = 10;
 constexpr int kMemoryLamps = 3;
-// The stations clockwise from the start, by their bearing from the yard's centre (degrees from
-// +Z towards +X), and the finish gate beside the start.
-constexpr float kStationYaw[5] = {235, 290, 345, 40, 100};
-constexpr float kFinishYaw = 160;
-constexpr float kFinishRadius = 13;
-const vec3 kStart{0, 0, -16.5f};
+// The seven places by their bearing from the yard's centre (degrees from +Z towards +X): the
+// start due south, the stations clockwise from it, the finish gate between station 5 and the start.
+constexpr float kSlot = 360.0f / 7;
+constexpr float kStartYaw = 180;
+constexpr float kStationYaw[5] = {kStartYaw + kSlot, kStartYaw + 2 * kSlot, kStartYaw + 3 * kSlot,
+                                  kStartYaw + 4 * kSlot - 360, kStartYaw + 5 * kSlot - 360};
+constexpr float kFinishYaw = kStartYaw + 6 * kSlot - 360;
+// Where each bot stands in front of a place, in the place's own frame: out from the centre
+// towards the place, and across (to its right seen from the centre). All stay well inside the
+// players' way from beacon to beacon (about 7.2 from the centre), and at the two slider booths
+// behind the station camera, which looks out at the avatar from 5.2 from the centre.
+struct BotSpot {
+    float out, across;
+};
+constexpr BotSpot kBotSpots[kBots] = {{4.6f, -1.6f}, {4.6f, -0.55f}, {4.6f, 0.55f}, {4.6f, 1.6f}, {3.6f, -1.05f},
+                                      {3.6f, 0},     {3.6f, 1.05f},  {2.6f, -0.55f}, {2.6f, 0.55f}, {1.9f, 0}};
+// The yard behind the finish, outside the ring on the south side.
+constexpr float kAfterCircleZ = -(kRingRadius + 5);
 // The rooms of the stations that hide the avatar, far from the yard.
 const vec3 kMemoryRoom{300, 0, 0};
 const vec3 kClickerRoom{300, 0, 40};
@@ -73,6 +92,8 @@ const Caption kBoothSigns[5] = {{"Memory", "Память", "Hafıza"},
                                 {"Numbers", "Числа", "Sayılar"},
                                 {"Envelope", "Конверт", "Zarf"}};
 
+using Signs = std::vector<engine::handle<engine::world_text>>;
+
 vec3 OnCircle(float yawDegrees, float radius) {
     const float a = yawDegrees * kPi / 180.0f;
     return {std::sin(a) * radius, 0, std::cos(a) * radius};
@@ -80,7 +101,16 @@ vec3 OnCircle(float yawDegrees, float radius) {
 
 float YawTowards(vec3 from, vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * 180.0f / kPi; }
 
-void BuildYard(engine::world& w) {
+vec3 StartPlace() { return OnCircle(kStartYaw, kPadRadius); }
+
+// Bot `i`'s spot in front of the place at bearing `yaw`.
+vec3 BotSpotAt(int i, float yaw) {
+    const vec3 out = OnCircle(yaw, 1);
+    const vec3 across = engine::euler(0, yaw + 90, 0) * vec3{0, 0, 1};
+    return out * kBotSpots[i].out + across * kBotSpots[i].across;
+}
+
+void BuildYard(engine::world& w, Signs& signs) {
     kit::AddBlock(w, "Ground", {80, 1, 80}, kSand, {.position = {0, -0.5f, 0}}, kit::Nav::floor);
 
     // The ring: rail segments on posts, with colliders, hidden as a whole when the player finishes.
@@ -96,16 +126,17 @@ void BuildYard(engine::world& w) {
 
     // The yard behind the finish, outside the ring: where finished bots and the player end up.
     engine::object& area = w.create_object("PlaceToBotsAfterCircle");
-    area.transform().set_position(vec3{0, 0.02f, -28});
+    area.transform().set_position(vec3{0, 0.02f, kAfterCircleZ});
     area.add_component<engine::mesh_renderer>(engine::shapes::box({14, 0.04f, 6}),
                                               kit::Material(w, "AfterCircle", kYard));
-    w.create_object("userPlaceEndGames").transform().set_position(vec3{0, 0, -24.5f});
+    w.create_object("userPlaceEndGames").transform().set_position(vec3{0, 0, kAfterCircleZ + 3.5f});
+    const vec3 start = StartPlace();
     w.create_object("userPlaceStartLevel")
         .transform()
-        .set_position_and_rotation(kStart, engine::euler(0, YawTowards(kStart, OnCircle(kStationYaw[0], kPadRadius)), 0));
+        .set_position_and_rotation(start, engine::euler(0, YawTowards(start, OnCircle(kStationYaw[0], kPadRadius)), 0));
 
     // The finish gate.
-    const vec3 gate = OnCircle(kFinishYaw, kFinishRadius);
+    const vec3 gate = OnCircle(kFinishYaw, kPadRadius);
     const float gateYaw = kFinishYaw + 90;
     const vec3 across = engine::euler(0, gateYaw, 0) * vec3{1, 0, 0};
     for (float side : {-1.0f, 1.0f})
@@ -121,9 +152,10 @@ void BuildYard(engine::world& w) {
     sign.object().transform().set_local_position({0, 0.6f, 0});
     sign.set_size(0.7f);
     sign.set_face_camera(true);
+    signs.emplace_back(sign);
 }
 
-void BuildBooth(engine::world& w, int index) {
+void BuildBooth(engine::world& w, int index, Signs& signs) {
     const vec3 at = OnCircle(kStationYaw[index], kBoothRadius);
     const float facing = kStationYaw[index] + 180;  // towards the centre
     engine::object& booth =
@@ -138,12 +170,13 @@ void BuildBooth(engine::world& w, int index) {
     const Caption& c = kBoothSigns[index];
     auto& sign = signObject.add_component<engine::world_text>(number + c.en);
     signObject.add_component<InternationalText>(number + c.en, number + c.ru, number + c.tr);
-    sign.object().transform().set_local_position({0, 2.3f, 0});
+    sign.object().transform().set_local_position({0, 2.6f, 0});
     sign.set_size(0.6f);
     sign.set_face_camera(true);
+    signs.emplace_back(sign);
 }
 
-CycleTestLevelController& BuildCircuit(engine::world& w) {
+CycleTestLevelController& BuildCircuit(engine::world& w, Signs& signs) {
     engine::object& o = w.create_object("CycleTestLevelController");
     auto& level = o.add_component<CycleTestLevelController>();
     level.triggerEnterSound =
@@ -154,10 +187,10 @@ CycleTestLevelController& BuildCircuit(engine::world& w) {
     engine::handle<engine::object>* slots[] = {&level.TriggerTest1, &level.TriggerTest2, &level.TriggerTest3,
                                                &level.TriggerTest4, &level.TriggerTest5};
     for (int i = 0; i < 5; ++i) {
-        BuildBooth(w, i);
+        BuildBooth(w, i, signs);
         *slots[i] = &AddCircuitTrigger(w, i + 1, OnCircle(kStationYaw[i], kPadRadius)).object();
     }
-    level.FinalTrigger = &AddCircuitTrigger(w, 99, OnCircle(kFinishYaw, kFinishRadius)).object();
+    level.FinalTrigger = &AddCircuitTrigger(w, 99, OnCircle(kFinishYaw, kPadRadius)).object();
 
     AddMemoryStation(w, kMemoryRoom, kMemoryLamps);
     AddStoneStation(w, OnCircle(kStationYaw[1], kPadRadius), kStationYaw[1] + 180);
@@ -169,37 +202,25 @@ CycleTestLevelController& BuildCircuit(engine::world& w) {
 
 void BuildPeople(engine::world& w) {
     // The contestant first: the level's outcome goes to the scene's first Player.
-    engine::object* contestant = w.instantiate(player_template, kStart, engine::euler(0, 0, 0));
+    engine::object* contestant = w.instantiate(player_template, StartPlace(), engine::euler(0, 0, 0));
     kit::AddBlock(w, "GuardTower", {4, 5, 4}, {0.55f, 0.5f, 0.48f, 1}, {.position = {0, 2.5f, kRingRadius + 4}});
     engine::object* guard = w.instantiate(player_security_template, vec3{0, 5, kRingRadius + 4}, engine::euler(0, 180, 0));
     if (contestant) contestant->set_active(!Player::PlayerIsSecurity);
     if (guard) guard->set_active(Player::PlayerIsSecurity);
 
-    // The bots start on two rows behind the player and end their circuit where they started;
-    // at each booth they stand beside its trigger, clear of the slider stations' view.
-    // Players come to a trigger along the ring, so the bots keep off that line: five between
-    // the trigger and its booth, five further in, to the sides of a slider station's view.
-    const float lateral[2][5] = {{-2.6f, -1.3f, 0, 1.3f, 2.6f}, {-4.6f, -3.4f, -2.2f, 2.2f, 3.4f}};
-    const float radial[2] = {1.9f, -2.6f};
+    // The bots start in front of the start and take the same spot in front of every booth and
+    // of the finish gate; past the gate they go to the yard behind it.
     for (int i = 0; i < kBots; ++i) {
-        const int row = i / 8;
-        const int column = i % 8;
-        const float x = row == 0 ? (column < 4 ? -9.0f + 2.0f * static_cast<float>(column) : 3.0f + 2.0f * static_cast<float>(column - 4))
-                                 : (column == 0 ? -4.0f : 4.0f);
-        const vec3 feet{x, 0, row == 0 ? -18.5f : -20.0f};
         std::vector<vec3> points;
-        for (int s = 0; s < 5; ++s) {
-            const vec3 pad = OnCircle(kStationYaw[s], kPadRadius);
-            const vec3 side = engine::euler(0, kStationYaw[s] + 90, 0) * vec3{0, 0, 1};
-            const vec3 out = engine::normalized(pad);
-            points.push_back(pad + side * lateral[i / 5][i % 5] + out * radial[i / 5]);
-        }
-        points.push_back(feet);
-        AddCircuitBot(w, i + 1, feet, 0, points);
+        for (float yaw : kStationYaw) points.push_back(BotSpotAt(i, yaw));
+        points.push_back(BotSpotAt(i, kFinishYaw));
+        AddCircuitBot(w, i + 1, BotSpotAt(i, kStartYaw), kStartYaw, points);
     }
 
-    // Four guards inside the ring, each facing the centre (the model faces backwards).
-    for (float yaw : {135.0f, 225.0f, 315.0f, 45.0f}) {
+    // Four guards inside the ring between the booths, each facing the centre (the model faces
+    // backwards).
+    for (float yaw : {kStartYaw + 0.5f * kSlot, kStationYaw[1] + 0.5f * kSlot, kStationYaw[3] + 0.5f * kSlot,
+                      kFinishYaw + 0.5f * kSlot}) {
         const vec3 at = OnCircle(yaw, kRingRadius - 1.8f);
         w.instantiate(guard_bot_template, at, engine::euler(0, yaw, 0));
     }
@@ -218,8 +239,9 @@ void build_cycles_tests(engine::world& w) {
     engine::render_settings::of(w).ambient = vec3{0.45f, 0.44f, 0.48f};
     UsePhysicsForShadows(w);
 
-    BuildYard(w);
-    CycleTestLevelController& level = BuildCircuit(w);
+    Signs signs;
+    BuildYard(w, signs);
+    CycleTestLevelController& level = BuildCircuit(w, signs);
     BuildPeople(w);
     AddKillOrder(w);
     AddCircuitHud(w, level);
@@ -228,11 +250,16 @@ void build_cycles_tests(engine::world& w) {
 
     RoundIntroShot shot;
     shot.focus = {0, 0, 0};
-    shot.distance = 34;
-    shot.height = 22;
+    shot.distance = 29;
+    shot.height = 19;
     shot.yaw = 160;
     shot.sweep = 70;
-    AddRoundIntro(w, RoundIntroLevel::Cycles, shot);
+    engine::object& intro = AddRoundIntro(w, RoundIntroLevel::Cycles, shot);
+    // Last, so that it sees each frame's texts as they are drawn.
+    auto& clear = w.create_object("SignsClearOfScreenTexts").add_component<SignsClearOfScreenTexts>();
+    clear.signs = std::move(signs);
+    if (engine::object* title = intro.find_child("IntroTitle"))
+        if (auto* t = title->get_component<engine::world_text>()) clear.over.emplace_back(*t);
 
     engine::nav_world::of(w).bake();
 }

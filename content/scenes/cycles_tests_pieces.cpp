@@ -17,6 +17,7 @@
 #include "challenge/cycle_tests/stations/OrderNumberGameController.h"
 #include "challenge/cycle_tests/stations/OrderNumberGameItem.h"
 #include "challenge/cycle_tests/stations/PressBounce.h"
+#include "challenge/cycle_tests/stations/PromptUntilPassed.h"
 #include "challenge/cycle_tests/stations/PurpleGameButtonsController.h"
 #include "challenge/cycle_tests/stations/PurpleGameButtonsPlayer.h"
 #include "challenge/cycle_tests/stations/StationOpenLog.h"
@@ -178,13 +179,6 @@ CyclesTestLevelTrigger& AddCircuitTrigger(engine::world& w, int number, vec3 at)
         w, "LightColumn", engine::shapes::cylinder(0.9f, 7),
         kit::Material(w, "LightColumn", vec4{color.x, color.y, color.z, 0.22f}, 0.6f, engine::blend_mode::alpha),
         {.position = {0, 2, 0}, .parent = &o});
-    engine::object& numberObject = w.create_object("Number", &o);
-    auto& label = numberObject.add_component<engine::world_text>(number == 99 ? "FINISH" : std::to_string(number));
-    if (number == 99) numberObject.add_component<InternationalText>("FINISH", "ФИНИШ", "BİTİŞ");
-    label.object().transform().set_local_position({0, 2.6f, 0});
-    label.set_size(number == 99 ? 0.8f : 1.4f);
-    label.set_color(color);
-    label.set_face_camera(true);
     auto& trigger = o.add_component<CyclesTestLevelTrigger>();
     trigger.LevelNumber = number;
     return trigger;
@@ -230,8 +224,10 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
     w.create_object("userPlace", &o);
     AddSound(w, o, "DropSound", "drop");
 
+    // In front of the avatar and above it, looking down: the bots waiting in the middle of the
+    // yard stand behind it and out of the picture.
     engine::object& cam = w.create_object("StationCamera", &o);
-    cam.transform().set_local_position({0.8f, 2.0f, 4.2f});
+    cam.transform().set_local_position({0.7f, 3.0f, 2.8f});
     cam.transform().look_at(o.transform().position() + vec3{0, 1.1f, 0});
     auto& c = cam.add_component<engine::camera>();
     c.set_priority(station_camera_priority);
@@ -258,7 +254,7 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
 
     // The bar grows from the left end of its track; the green window is 320..400 of its width.
     engine::object& canvas = AddStationCanvas(w, o, name + "Canvas");
-    AddPrompt(w, canvas, name + "Prompt", title);
+    engine::object* prompt = AddPrompt(w, canvas, name + "Prompt", title).object().parent();
     engine::object& track = AddPanel(w, canvas, "Track", {600, 56}, vec4{0.05f, 0.05f, 0.08f, 0.85f});
     Place(track, {0.5f, 0}, {0, 110}, {600, 56});
     track.get_component<engine::ui::image>()->raycast_target = false;
@@ -302,6 +298,10 @@ Station& AddSlider(engine::world& w, const std::string& name, vec3 place, float 
         plate.set_active(false);
         *r.field = &plate;
     }
+    // Once the bar stops in the green the prompt has done its job; the result speaks alone.
+    auto& untilPassed = o.add_component<PromptUntilPassed>();
+    untilPassed.prompt = prompt;
+    untilPassed.passed = station.SuccessDropAnim;
     return station;
 }
 
