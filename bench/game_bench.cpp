@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -209,10 +210,23 @@ std::vector<std::string> all_scenes() {
     return out;
 }
 
-double timed_frames(int frames, const std::function<void()>& frame) {
+// The processor time of the whole process (the driver's rasterizing threads too): steadier than
+// the wall clock on a shared machine, since time spent waiting for a core is not counted.
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct frame_cost {
+    double seconds = 0, cpu = 0;  // a frame's wall-clock and processor time
+};
+
+frame_cost timed_frames(int frames, const std::function<void()>& frame) {
     const auto t0 = bench_clock::now();
+    const double c0 = cpu_seconds();
     for (int i = 0; i < frames; ++i) frame();
-    return seconds_since(t0) / frames;
+    return {seconds_since(t0) / frames, (cpu_seconds() - c0) / frames};
 }
 
 // ---------------------------------------------------------------- child processes
@@ -321,7 +335,7 @@ int main(int argc, char** argv) {
         cube_seconds = timed_frames(frames, [&] {
             cubes.draw(t += kFrame);
             finish_frame(*window);
-        });
+        }).seconds;
         if (!png_folder.empty()) {
             cubes.draw(t);
             window->save_png(png_folder + "cubes.png");
@@ -330,34 +344,42 @@ int main(int argc, char** argv) {
     std::printf("raw GL, 2,000 lit cubes: %7.2f ms a frame, %6.1f fps\n\n", cube_seconds * 1000, 1 / cube_seconds);
 
     // Every scene, uncapped.
-    std::printf("%-24s %10s %8s %12s %13s\n", "scene (windowed)", "ms/frame", "fps", "x cubes fps", "shadow draws");
+    std::printf("%-24s %10s %8s %12s %10s %13s %9s\n", "scene (windowed)", "ms/frame", "fps", "x cubes fps",
+                "cpu ms", "shadow draws", "map used");
     const std::vector<std::string> scenes = all_scenes();
     {
         const log_capture quiet;  // the levels log their phases
         std::vector<std::pair<std::string, bool>> runs;
         for (const std::string& name : scenes) runs.emplace_back(name, true);
         runs.emplace_back("GreenRedLight", false);  // what the sun's shadows cost
-        double shadowed = 0;
+        frame_cost shadowed;
         for (const auto& [name, shadows] : runs) {
             auto w = game_world(name);
             if (!shadows) render_settings::of(*w).shadow_distance = 0;
             drawer d{*window};
             for (int i = 0; i < kWarmFrames; ++i) d.frame(*w), finish_frame(*window);
-            const double s = timed_frames(frames, [&] {
+            double map_used = 0;  // the share of the shadow map drawn, over the timed frames
+            const frame_cost s = timed_frames(frames, [&] {
                 d.frame(*w);
                 finish_frame(*window);
+                const frame_plan& last = d.gl->last_frame();
+                if (last.shadows)
+                    map_used += static_cast<double>(last.shadow_region.area()) /
+                                (frame_plan::shadow_map_size * frame_plan::shadow_map_size) / frames;
             });
             if (!png_folder.empty() && shadows) {
                 d.frame(*w);
                 window->save_png(png_folder + name + ".png");
             }
             const std::string label = shadows ? name : name + ", no shadows";
-            std::printf("%-24s %10.2f %8.1f %11.2fx %13d\n", label.c_str(), s * 1000, 1 / s, cube_seconds / s,
-                        d.gl->stats().shadow_draw_calls);
+            std::printf("%-24s %10.2f %8.1f %11.2fx %10.2f %13d %8.0f%%\n", label.c_str(), s.seconds * 1000,
+                        1 / s.seconds, cube_seconds / s.seconds, s.cpu * 1000, d.gl->stats().shadow_draw_calls,
+                        map_used * 100);
             if (name == "GreenRedLight" && shadows) shadowed = s;
             if (!shadows)
-                std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame\n", "  the shadows' share",
-                            (shadowed - s) * 1000, (shadowed - s) / s);
+                std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame (processor time: %.2fx)\n",
+                            "  the shadows' share", (shadowed.seconds - s.seconds) * 1000,
+                            (shadowed.seconds - s.seconds) / s.seconds, (shadowed.cpu - s.cpu) / s.cpu);
             std::fflush(stdout);
         }
     }

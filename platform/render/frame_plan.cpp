@@ -69,6 +69,8 @@ struct walker {
     quat cam_rotation;
     render_settings& settings;
     std::vector<outline*> outlines;
+    bounds lit_bounds;  // every visible surface drawn lit (and so reading the shadow map)
+    bool any_lit = false;
 
     void quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 uv_a, vec2 uv_c, vec4 color) {
         vec2 uv_b{uv_c.x, uv_a.y}, uv_d{uv_a.x, uv_c.y};
@@ -111,6 +113,11 @@ struct walker {
             item.model = model;
             item.sort_distance = dist;
             (alpha ? out.transparent : out.opaque).push_back(std::move(item));
+            if (!any_lit)
+                lit_bounds = b;
+            else
+                lit_bounds.encapsulate(b);
+            any_lit = true;
         }
         ++(visible ? out.visible_renderers : out.culled_renderers);
         // A caster counts when its shadow can fall inside the view: the rest of the shadow box
@@ -262,6 +269,7 @@ void frame_plan::clear() {
     camera = nullptr;
     light_color = vec3{0};
     shadows = false;
+    shadow_region = {};
     shadow_casters.clear();
     opaque.clear();
     outlines.clear();
@@ -299,7 +307,7 @@ void build_frame(world& w, int width, int height, frame_plan& out) {
             out.shadow_view_projection = fit_shadow_box(*cam, aspect, out.light_direction, settings.shadow_distance);
     }
 
-    walker walk{w, out, frustum(out.view_projection), frustum(out.shadow_view_projection), {}, {}, {}, settings, {}};
+    walker walk{w, out, frustum(out.view_projection), frustum(out.shadow_view_projection), {}, {}, {}, settings, {}, {}, false};
     walk.cam_rotation = cam->transform().rotation();
     walk.cam_right = walk.cam_rotation * vec3_right;
     walk.cam_up = walk.cam_rotation * vec3_up;
@@ -322,6 +330,16 @@ void build_frame(world& w, int width, int height, frame_plan& out) {
         return false;
     });
     walk.add_outlines();
+    out.shadow_region = {0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size};
+    if (out.shadows && walk.any_lit) {
+        out.shadow_region = shadow_region(out.view_projection, walk.lit_bounds, out.shadow_view_projection,
+                                          frame_plan::shadow_map_size);
+        std::erase_if(out.shadow_casters, [&](const draw_item& c) {
+            bounds b = c.mesh->local_bounds.transformed(c.model);
+            return !shadow_footprint(b, out.shadow_view_projection, frame_plan::shadow_map_size)
+                        .overlaps(out.shadow_region);
+        });
+    }
 
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
                      [](const draw_item& a, const draw_item& b) { return a.sort_distance < b.sort_distance; });

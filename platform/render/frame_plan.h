@@ -7,7 +7,7 @@
 //   transparent surfaces, particles and labels back to front (by distance from the camera to
 //   each item's centre; equal distances keep hierarchy order).
 // Mesh renderers, particle systems and labels outside the camera's view are culled, as are
-// shadow casters outside the shadow box. Particles, labels and blob shadows are expanded into
+// shadow casters whose shadow cannot fall on anything the view shows. Particles, labels and blob shadows are expanded into
 // world-space triangles (`sprites`) here, so backends only upload and draw them.
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/shadow_region.h"
 
 namespace engine {
 
@@ -58,6 +59,9 @@ struct frame_plan {
     vec3 ambient{0};
     bool shadows = false;
     mat4 shadow_view_projection{1.0f};
+    /// The texels of the shadow map this frame's lit surfaces can read: the shadow pass clears
+    /// and draws only these, and casters wholly outside them are left out of `shadow_casters`.
+    texel_rect shadow_region;
 
     std::vector<draw_item> shadow_casters, opaque, outlines, blob_shadows, transparent;
     std::vector<sprite_vertex> sprites;

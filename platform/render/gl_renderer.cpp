@@ -329,6 +329,11 @@ struct gl_renderer::state {
     void shadow_pass(const frame_plan& plan) {
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
+        // Only the texels the view can read are cleared and drawn; the rest keep older depth
+        // that nothing samples.
+        const texel_rect& r = plan.shadow_region;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -341,6 +346,7 @@ struct gl_renderer::state {
             draw_elements(item);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_SCISSOR_TEST);
         glEnable(GL_CULL_FACE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }

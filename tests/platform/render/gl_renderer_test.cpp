@@ -120,6 +120,42 @@ TEST_F(GlRenderer, ShadowDarkensTheGroundUnderABoxAndCanBeSwitchedOff) {
     EXPECT_NEAR(luminance(lit_on, fx, y), luminance(lit_off, fx, y), 6);
 }
 
+// The shadow pass redraws only the part of the map the view reads, so what an earlier view left
+// in the map must never show: after the view moves, the frame is the one a fresh renderer draws,
+// shadow of a caster outside the view included.
+TEST_F(GlRenderer, ShadowsAfterTheViewMovesMatchAFreshRenderer) {
+    auto& ground = w.create_object("ground");
+    ground.add_component<mesh_renderer>(shapes::plane({80, 80}), material::create("ground", {0.8f, 0.8f, 0.8f, 1}));
+    auto& pole = w.create_object("pole");
+    pole.transform().set_position({-6, 10, 0});
+    pole.add_component<mesh_renderer>(shapes::box({1, 20, 1}), material::create("pole", {0.2f, 0.8f, 0.2f, 1}));
+    light->object().transform().set_euler_angles({45, 90, 0});  // along +X, the pole's shadow towards +X
+    auto* cam = camera::current(w);
+    auto look = [&](vec3 from, vec3 at) {
+        cam->transform().set_position(from);
+        cam->transform().look_at(at);
+    };
+    look({8, 40, -10}, {8, 0, 0});  // from high above: the map holds more than the next view reads
+    draw();
+    look({8, 3, -4}, {8, 0, 0});  // the ground where the shadow falls; the pole is behind the camera
+    image moved = draw();
+
+    std::string error;
+    auto fresh = gl_renderer::create(&error);
+    ASSERT_NE(fresh, nullptr) << error;
+    fresh->render(w, window_->width(), window_->height());
+    image expected = window_->read_pixels();
+    window_->swap();
+    ASSERT_EQ(moved.rgba.size(), expected.rgba.size());
+    EXPECT_TRUE(moved.rgba == expected.rgba);
+
+    vec3 p = cam->world_to_screen_point({8, 0, 0}, window_->width(), window_->height());
+    int x = static_cast<int>(p.x), y = window_->height() - 1 - static_cast<int>(p.y);
+    light->set_shadows(false);
+    image unshadowed = draw();
+    EXPECT_LT(luminance(moved, x, y) + 60, luminance(unshadowed, x, y));
+}
+
 TEST_F(GlRenderer, WorldTextDrawsGlyphs) {
     auto& label = w.create_object("label");
     label.transform().set_position({0, 0.5f, 0});
