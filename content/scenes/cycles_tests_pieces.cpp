@@ -416,8 +416,11 @@ void AddCircuitHud(engine::world& w, CycleTestLevelController& level) {
         t.raycast_target = false;
     }
 
+    // The guard's kill order opens under the timer, so his hint goes to the foot of the screen,
+    // under the intro's goal line.
     engine::object& hintPlate = AddPanel(w, canvas, "HintPlate", {620, 48});
-    Place(hintPlate, {0.5f, 1}, {0, -92}, {620, 48});
+    if (Player::PlayerIsSecurity) Place(hintPlate, {0.5f, 0}, {0, 70}, {620, 48});
+    else Place(hintPlate, {0.5f, 1}, {0, -92}, {620, 48});
     hintPlate.get_component<engine::ui::image>()->raycast_target = false;
     engine::object& hint = AddLabel(w, hintPlate, "CircuitHint", {"", "", ""}, {600, 44}, 26);
     Fill(hint);
