@@ -101,24 +101,28 @@ void Player::Shoot() {
     _timerShoot = 0;
     if (engine::animator* a = PlayerAnimator.get()) a->set_trigger("shoot");
 
-    const engine::camera* cam = _camera.get();
-    if (!cam) return;
-    // The shot passes through the shooter's own body and through triggers (they block nothing).
-    const auto hit = engine::raycast_past_body(engine::physics_world::of(world()), cam->transform().position(),
-                                               cam->transform().forward(), kShotRange, engine::default_raycast_layers,
-                                               object().get_component<engine::rigid_body>());
-    if (!hit) {
-        HitInfo = ShotHit{};
-        return;
-    }
-    HitInfo = ShotHit{hit->point, hit->normal, hit->distance, hit->collider};
+    if (!_camera) return;
+    HitInfo = AimedHit();
+    engine::collider* hit = HitInfo.collider.get();
+    if (!hit) return;
 
     if (auto* flash = MuzzleEffect.get()) flash->play();
     if (auto* s = ShootSound.get()) s->play();
     if (!HitEffect.empty())
-        if (engine::object* fx = world().instantiate(HitEffect, hit->point, engine::quat_identity))
-            fx->transform().set_up(hit->normal);
+        if (engine::object* fx = world().instantiate(HitEffect, HitInfo.point, engine::quat_identity))
+            fx->transform().set_up(HitInfo.normal);
     HitObject(hit->object().root());
+}
+
+Player::ShotHit Player::AimedHit() const {
+    const engine::camera* cam = _camera.get();
+    if (!cam) return {};
+    // The shot passes through the shooter's own body and through triggers (they block nothing).
+    const auto hit = engine::raycast_past_body(engine::physics_world::of(world()), cam->transform().position(),
+                                               cam->transform().forward(), kShotRange, engine::default_raycast_layers,
+                                               object().get_component<engine::rigid_body>());
+    if (!hit) return {};
+    return ShotHit{hit->point, hit->normal, hit->distance, hit->collider};
 }
 
 void Player::HitObject(engine::object& top) {

@@ -101,6 +101,9 @@ public:
     void FindLeaderBoard();
     /// One guard shot from the camera along its view, at most one per `timeReload`.
     void Shoot();
+    /// What a shot fired now would hit (past this player's own body and through triggers), with
+    /// the collider set; an empty collider when it would miss or there is no camera.
+    ShotHit AimedHit() const;
     /// Scores a shot at a bot: a dead bot (`isDie`) is ignored and the call returns false; a
     /// living one is listed in `KilledBots` (once), and an innocent one (not `botFailed`) counts
     /// as a wrong shot, the third of which fails the level. Returns true when the bot was alive,

@@ -127,7 +127,10 @@ GlassesLevelController& BuildBridge(engine::world& w) {
 void BuildPeople(engine::world& w) {
     // The contestant first: the end zones give their outcome to the scene's first Player.
     engine::object* contestant = w.instantiate(player_template, vec3{0, 0, -7.5f}, engine::quat_identity);
-    engine::object* guard = w.instantiate(player_security_template, vec3{0, 0, -8}, engine::quat_identity);
+    // The guard watches from a low stand at the back of the start platform, over the heads of
+    // the contestants and down the bridge.
+    kit::AddBlock(w, "GuardStand", {2.4f, 1.2f, 2.4f}, kStone, {.position = {0, 0.6f, -12.8f}}, kit::Nav::obstacle);
+    engine::object* guard = w.instantiate(player_security_template, vec3{0, 1.2f, -12.8f}, engine::quat_identity);
     if (contestant) contestant->set_active(!Player::PlayerIsSecurity);
     if (guard) guard->set_active(Player::PlayerIsSecurity);
     w.create_object("InitPoint").transform().set_position(vec3{0, 0.2f, -8});

@@ -292,10 +292,12 @@ void BuildPlayers(engine::world& w) {
         w.instantiate(player_template, vec3{kStartX - 3, 0, kMidZ}, engine::euler(0, 90, 0));
     if (contestant) ArmContestant(w, *contestant);
 
-    // The guard watches from a tower behind the finish line.
-    kit::AddBlock(w, "GuardTower", {4, 4, 4}, {0.55f, 0.5f, 0.48f, 1}, {.position = {kFinishX + 9, 2, kMidZ}},
+    // The guard watches from a tower behind the finish line, at its front edge, so that the
+    // tower's top hides none of the line.
+    kit::AddBlock(w, "GuardTower", {4, 4, 4}, {0.55f, 0.5f, 0.48f, 1}, {.position = {kFinishX + 11, 2, kMidZ}},
                   kit::Nav::obstacle);
-    engine::object* guard = w.instantiate(player_security_template, vec3{kFinishX + 9, 4, kMidZ}, engine::euler(0, -90, 0));
+    engine::object* guard =
+        w.instantiate(player_security_template, vec3{kFinishX + 9.6f, 4, kMidZ}, engine::euler(0, -90, 0));
     // The intro shows the player of the mode when it ends; until then keep the other one off.
     if (contestant) contestant->set_active(!Player::PlayerIsSecurity);
     if (guard) guard->set_active(Player::PlayerIsSecurity);

@@ -197,17 +197,19 @@ SecurityController& AddKillOrder(engine::world& w) {
     w.create_object("messageSound", &o).add_component<engine::audio_source>(sound_bank::shared().find("alert"));
 
     engine::object& canvas = AddScreenCanvas(w, "KillOrderCanvas", 4);
-    engine::object& panel = AddPanel(w, canvas, "KillPlayerMessage", {460, 150}, vec4{0.45f, 0.05f, 0.08f, 0.92f});
-    Place(panel, {0.5f, 1}, {0, -96}, {460, 150});
+    // In the top-left corner, clear of the level's banners and of the far end of the field, which
+    // the guard looks down on from his stand.
+    engine::object& panel = AddPanel(w, canvas, "KillPlayerMessage", {300, 132}, vec4{0.45f, 0.05f, 0.08f, 0.92f});
+    Place(panel, {0, 1}, {24, -24}, {300, 132});
     panel.get_component<engine::ui::image>()->raycast_target = false;
     panel.add_component<killPlayerMessage>();
     AddColumn(panel, 0);
     engine::object& caption = AddLabel(w, panel, "KillPlayerCaption", {"Shoot player", "Застрели игрока", "Oyuncuyu vur"},
-                                       {420, 44}, 30);
+                                       {280, 40}, 26);
     caption.get_component<engine::ui::text>()->color = palette::soft_ink;
-    engine::object& number = AddElement(w, panel, "KillPlayerNumber", {420, 84});
+    engine::object& number = AddElement(w, panel, "KillPlayerNumber", {280, 80});
     auto& label = number.add_component<engine::ui::text>("000");
-    label.set_font_size(72);
+    label.set_font_size(64);
     label.color = kGold;
     label.raycast_target = false;
     number.add_component<KillPlayerNumberText>();

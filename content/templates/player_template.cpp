@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "challenge/bots/AimedBotNumber.h"
 #include "content/models/humanoid_rig.h"
 #include "content/models/player_animator.h"
 #include "content/sounds/sound_bank.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/sprite_shapes.h"
+#include "platform/ui/text.h"
 #include "player/AdvancedWalkerController.h"
 #include "player/AnimationControl.h"
 #include "player/AudioControl.h"
@@ -110,18 +112,20 @@ engine::object& AddDeathPose(engine::world& w, engine::object& root, bool guard)
 
 engine::object& AddCameraRig(engine::world& w, engine::object& root, bool guard) {
     engine::object& cameraRoot = w.create_object("CameraRoot", &root);
-    // The guard looks over the right shoulder, so the middle of the view is free to aim.
-    cameraRoot.transform().set_local_position(guard ? vec3{0.55f, 1.7f, 0} : vec3{0, 1.6f, 0});
+    // The guard looks over his right shoulder from high above it, down onto the field: the middle
+    // of the view is free to aim, and his own figure sits at the bottom, below the field he
+    // watches from his stand, instead of in front of it.
+    cameraRoot.transform().set_local_position(guard ? vec3{0.55f, 3.0f, 0} : vec3{0, 1.6f, 0});
     cameraRoot.add_component<engine::camera_position_smoother>();
 
     engine::object& pivot = w.create_object("CameraControls", &cameraRoot);
     pivot.set_tag("CameraControls");
-    pivot.transform().set_local_rotation(engine::euler(12, 0, 0));
+    pivot.transform().set_local_rotation(engine::euler(guard ? 20.0f : 12.0f, 0, 0));
     pivot.add_component<engine::mouse_camera_input>();
     auto& rig = pivot.add_component<engine::third_person_camera>();
     rig.read_input = false;  // the camera controller turns the pivot
     rig.apply_rotation = false;
-    rig.distance = guard ? 3.2f : 4.5f;
+    rig.distance = guard ? 3.0f : 4.5f;
 
     engine::object& cam = w.create_object("Camera", &pivot);
     cam.transform().set_local_position({0, 0, -rig.distance});
@@ -236,6 +240,22 @@ void AddCrosshair(engine::world& w, engine::object& root) {
     engine::object& mark = w.create_object("CrosshairMark", &canvas);
     Place(mark, {0.5f, 0.5f}, {0, 0}, {14, 14});
     AddImage(mark, {1, 1, 1, 0.85f}, engine::ui::circle_sprite(32), false);
+
+    // Just above the mark, the number of the contestant it rests on, large enough to read
+    // whatever the distance, on a dark plate that keeps it clear on sand and sky alike.
+    engine::object& plate = AddPanel(w, canvas, "AimedBotNumber", {104, 56}, {0.05f, 0.05f, 0.08f, 0.62f});
+    Place(plate, {0.5f, 0.5f}, {0, 50}, {104, 56});
+    plate.get_component<engine::ui::image>()->raycast_target = false;
+    engine::object& number = w.create_object("AimedBotNumberText", &plate);
+    Fill(number);
+    auto& text = number.add_component<engine::ui::text>("000");
+    text.set_font_size(40);
+    text.color = palette::ink;
+    text.raycast_target = false;
+    auto& aimed = canvas.add_component<AimedBotNumber>();
+    aimed.Guard = root.get_component<Player>();
+    aimed.Label = &plate;
+    aimed.Number = &text;
 }
 
 void BuildPlayer(engine::object& root, bool guard) {
