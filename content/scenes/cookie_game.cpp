@@ -87,6 +87,7 @@ void BuildView(engine::world& w) {
                                      "Şekli çıkarmak için koyu oluğa dokun. Şekli kırma!"},
                                     {1120, 48}, 30);
     Fill(hint);
+    WrapToWidth(panel);
 }
 
 }  // namespace

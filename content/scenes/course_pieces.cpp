@@ -87,7 +87,7 @@ void AddSign(engine::world& w, engine::object& parent, vec3 at, const Caption& c
     sign.add_component<InternationalText>(caption.en, caption.ru, caption.tr);
 }
 
-// The screen: the step counter and bar at the top left, the timer at the top centre, the reset
+// The screen: the step counter and bar at the top left with the timer under them, the reset
 // button at the top right with its dialog.
 void BuildHud(engine::world& w, SaveController& store) {
     engine::object& canvas = AddScreenCanvas(w, "CourseCanvas", 2);
@@ -131,7 +131,7 @@ void BuildHud(engine::world& w, SaveController& store) {
     store.fullWidth = kBarWidth;
 
     engine::object& timerBox = AddPanel(w, canvas, "TimerPanel", {180, 64});
-    Place(timerBox, {0.5f, 1}, {0, -20}, {180, 64});
+    Place(timerBox, {0, 1}, {20, -132}, {180, 64});  // under the step counter: clear of it on any width
     engine::object& timer = w.create_object("TimerText", &timerBox);
     Fill(timer);
     auto& timerText = timer.add_component<engine::ui::text>("00:00");
@@ -143,7 +143,7 @@ void BuildHud(engine::world& w, SaveController& store) {
     auto& reset = w.create_object("GameController").add_component<GameController>();
     engine::object& resetButton =
         AddButton(w, canvas, "ResetLevelButton", {"Reset", "Сброс", "Sıfırla"}, {180, 56}, palette::muted);
-    Place(resetButton, {1, 1}, {-20, -20}, {180, 56});
+    Place(resetButton, {1, 1}, {-20, -92}, {180, 56});  // under the touch menu button's corner
     engine::object& modal = w.create_object("ConfirmResetSaveModal", &canvas);
     Fill(modal);
     modal.add_component<engine::ui::image>(vec4{0.02f, 0.02f, 0.05f, 0.6f});

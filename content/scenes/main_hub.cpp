@@ -87,12 +87,13 @@ void AddArenaPortal(engine::world& w) {
     portal.ParticleStar = star_burst_template;
 }
 
-// The screen buttons to the same two menus, top right.
+// The screen buttons to the same two menus, top right, in a column under the corner that the
+// menu button takes on touch devices, so that a portrait screen keeps them clear of the coins.
 void BuildSceneButtons(engine::world& w) {
     engine::object& canvas = AddScreenCanvas(w, "HubCanvas");
     engine::object& row = w.create_object("SceneButtons", &canvas);
-    Place(row, {1, 1}, {-20, -20}, {640, 64});
-    AddRow(row, 16);
+    Place(row, {1, 1}, {-20, -92}, {300, 136});
+    AddColumn(row, 16);
     AddButton(w, row, "MenuMainButton", {"Challenge run", "Испытание", "Meydan okuma"}, {300, 60}, kChallengeRed)
         .add_component<LoadSceneByName>()
         .SceneName = "MenuMain";

@@ -197,7 +197,7 @@ void build_main_menu_tolmar(engine::world& w) {
           {500, 60}, 28);
     shop.GameUI = &hint;
     engine::object& menu = AddButton(w, ui, "LobbyMenuButton", {"Menu", "Меню", "Menü"}, {200, 64}, palette::muted);
-    Place(menu, {1, 1}, {-20, -24}, {200, 64});
+    Place(menu, {1, 1}, {-20, -92}, {200, 64});  // under the touch menu button's corner
     menu.add_component<LoadSceneByName>().SceneName = "MenuMain";
 
     w.create_object("CursorLock").add_component<MouseCursorLock>();

@@ -78,7 +78,7 @@ std::vector<engine::handle<InternationalText>> AddArenaOverlay(engine::world& w)
             translated);
 
     engine::object& walletObject = w.create_object("ArenaWallet", &canvas);
-    Place(walletObject, {0, 1}, {24, -24}, {220, 56});
+    Place(walletObject, {0, 1}, {24, -92}, {220, 56});  // under the top row: clear of the fight caption on any width
     walletObject.add_component<engine::ui::image>(palette::panel, engine::ui::rounded_rect_sprite(18)).type =
         engine::ui::image_type::sliced;
     engine::object& coin = w.create_object("CoinIcon", &walletObject);
@@ -90,7 +90,7 @@ std::vector<engine::handle<InternationalText>> AddArenaOverlay(engine::world& w)
     wallet.MoneyAmountToAnim = &AddPlainText(w, walletObject, "MoneyAmountToAnim", {0.5f, 0}, {22, -26}, {150, 40}, 28, kGold);
 
     engine::object& back = AddButton(w, canvas, "ToHubButton", {"Hub", "Хаб", "Merkez"}, {160, 56}, palette::muted);
-    Place(back, {1, 1}, {-24, -24}, {160, 56});
+    Place(back, {1, 1}, {-24, -92}, {160, 56});  // under the touch menu button's corner
     back.add_component<LoadSceneByName>().SceneName = hub_scene;
     return translated;
 }

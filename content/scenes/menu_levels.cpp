@@ -94,6 +94,7 @@ void build_menu_levels(engine::world& w) {
     AddLabel(w, column, "TitleText", {"Obstacle courses", "Полосы препятствий", "Engel parkurları"}, {900, 80}, 56);
     engine::object& row = AddElement(w, column, "Cards", {1000, kCardSize.y});
     AddRow(row, 30);
+    ShrinkToFit(row);  // the three cards side by side, smaller on a portrait screen
     for (const CourseInfo& course : kCourses) AddCard(w, row, course);
     AddLabel(w, column, "HintText",
              {"Finish a course to open the next one", "Пройдите полосу, чтобы открыть следующую",

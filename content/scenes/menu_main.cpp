@@ -48,8 +48,8 @@ engine::object& BuildMenuPanel(engine::world& w, engine::object& canvas) {
     engine::object& menu = w.create_object("MenuPanel", &canvas);
     Fill(menu);
     AddColumn(menu, 18);
-    AddLabel(w, menu, "TitleText", {"Survival challenge", "Испытание на выживание", "Hayatta kalma yarışması"},
-             {900, 96}, 64);
+    ShrinkToFit(AddLabel(w, menu, "TitleText", {"Survival challenge", "Испытание на выживание", "Hayatta kalma yarışması"},
+                         {900, 96}, 64));
     AddButton(w, menu, "StartNewGameButton", {"Play as contestant", "Играть за участника", "Yarışmacı olarak oyna"})
         .add_component<ButtonsListenerFunc>()
         .isNewGame = true;

@@ -137,10 +137,20 @@ void BuildScreen(engine::world& w, RoomsGameController& level) {
     AddValue(w, timer, "colon", ":", {0.5f, 0.5f}, {-34, 0}, {20, 64}, 44, palette::ink);
     AddValue(w, timer, "seconds", "20.0", {0.5f, 0.5f}, {22, 0}, {110, 64}, 44, palette::ink);
 
-    engine::ui::text& places =
-        AddValue(w, canvas, "AmountPlaceInRoom", "", {0.5f, 1}, {0, -104}, {160, 96}, 84, {1.0f, 0.85f, 0.3f, 1});
+    // The places per room on a solid plate in the top-left corner, clear of the timer and of the
+    // rooms' own count labels over their doors (which slide under the plate as the camera turns).
+    engine::object& placesPlate = w.create_object("AmountPlaceInRoom", &canvas);
+    Place(placesPlate, {0, 1}, {16, -16}, {220, 150});
+    auto& plate = placesPlate.add_component<engine::ui::image>(palette::panel_solid, engine::ui::rounded_rect_sprite(24));
+    plate.type = engine::ui::image_type::sliced;
+    plate.raycast_target = false;
+    auto& places = placesPlate.add_component<engine::ui::text>("");
+    places.set_font_size(76);
+    places.align = engine::ui::alignment::upper_center;
+    places.color = {1.0f, 0.85f, 0.3f, 1};
+    places.raycast_target = false;
     // Its caption takes the number's plural form, so the controller writes it with the number.
-    AddValue(w, places.object(), "PlacesCaption", "", {0.5f, 0}, {0, -24}, {420, 40}, 28, palette::ink);
+    AddValue(w, placesPlate, "PlacesCaption", "", {0.5f, 0}, {0, 8}, {204, 56}, 24, palette::ink);
 
     engine::object& hintPlate = AddPanel(w, canvas, "RoomsHint", {1140, 48}, {0.05f, 0.05f, 0.08f, 0.55f});
     Place(hintPlate, {0.5f, 0}, {0, 36}, {1140, 48});
@@ -152,6 +162,7 @@ void BuildScreen(engine::world& w, RoomsGameController& level) {
                                      "Müzik durunca tam o kadar oyuncunun olduğu açık bir odaya girip kapıyı kapatın"},
                                     {1100, 40}, 24);
     Fill(hint);
+    WrapToWidth(hintPlate);
 
     AddDoorButton(w, canvas, level);
 }

@@ -67,8 +67,9 @@ engine::object& Prize(engine::world& w, engine::object& body, const char* imageN
     engine::object& image = w.create_object(imageName, &body);
     Place(image, {0.5f, 0.5f}, {0, 6}, {72, 72});
     Image(image, color, std::move(sprite), false);
-    engine::object& label = AddLabel(w, body, textName, text, {140, 32}, 22);
-    Place(label, {0.5f, 0}, {0, 12}, {140, 32});
+    // Room for a prize name on two lines ("Melek kanatları" does not fit one).
+    engine::object& label = AddLabel(w, body, textName, text, {144, 50}, 20);
+    Place(label, {0.5f, 0}, {0, 8}, {144, 50});
     label.get_component<engine::ui::text>()->color = kGold;
     return label;
 }
@@ -118,6 +119,7 @@ DailyRewardManager& AddDailyRewardModal(engine::world& w) {
     modal.add_component<engine::ui::image>(vec4{0.02f, 0.02f, 0.05f, 0.65f});  // keeps presses from the screen below
     engine::object& box = AddPanel(w, modal, "Box", {1180, 470}, palette::panel_solid);
     Place(box, {0.5f, 0.5f}, {0, 0}, {1180, 470}).pivot = {0.5f, 0.5f};
+    ShrinkToFit(box);  // the week in one row, smaller on a portrait screen
     AddColumn(box, 22);
     AddLabel(w, box, "DailyRewardTitle", {"Daily reward", "Ежедневная награда", "Günlük ödül"}, {1100, 64}, 48)
         .get_component<engine::ui::text>()

@@ -88,6 +88,7 @@ LeaderboardManager& AddLeaderboard(engine::world& w) {
     panel.add_component<engine::ui::image>(vec4{0.02f, 0.02f, 0.05f, 0.7f});  // keeps presses from the level
     engine::object& box = AddPanel(w, panel, "Box", {860, 640}, palette::panel_solid);
     Place(box, {0.5f, 0.5f}, {0, 0}, {860, 640}).pivot = {0.5f, 0.5f};
+    ShrinkToFit(box);
     AddColumn(box, 16);
     AddLabel(w, box, "LeaderboardTitle", {"Leaderboard", "Таблица лидеров", "Liderlik tablosu"}, {780, 72}, 52)
         .get_component<engine::ui::text>()

@@ -191,11 +191,17 @@ TouchControls AddTouchControls(engine::world& w, engine::object& root, bool guar
     lookRect.size_delta = {0, 0};
     AddImage(lookArea, vec4{0}, nullptr, true);  // invisible; it only catches the drags
     auto& look = lookArea.add_component<TolmarCameraRotation>();
-    engine::object& lookTip = AddLabel(w, lookArea, "RotationTooltip",
-                                       {"Drag here to look around", "Проведите здесь, чтобы осмотреться",
-                                        "Etrafa bakmak için burada kaydırın"},
-                                       {520, 48}, 28);
-    Place(lookTip, {0.5f, 0.5f}, {0, 120}, {520, 48});
+    // On a plate about 540 wide over the look area of a landscape screen and 400 over a portrait
+    // one's (the area is 768 or 432 wide), wrapped where it must.
+    engine::object& lookTip = AddHintPlate(w, lookArea, "RotationTooltip",
+                                           {"Drag here to look around", "Проведите здесь, чтобы осмотреться",
+                                            "Etrafa bakmak için burada kaydırın"},
+                                           0, 26);
+    auto& lookTipRect = *lookTip.get_component<engine::ui::rect_transform>();
+    lookTipRect.set_anchors({0.29f, 0.5f}, {0.71f, 0.5f});
+    lookTipRect.size_delta.x = 220;
+    lookTipRect.pivot = {0.5f, 0.5f};
+    lookTipRect.anchored_position = {0, 120};
     look.RotationTooltip = &lookTip;
 
     engine::object& stickObject = w.create_object("Joystick", &controls);
@@ -215,11 +221,15 @@ TouchControls AddTouchControls(engine::world& w, engine::object& root, bool guar
     view.Handle = &Place(stickHandle, {0, 0}, {0, 0}, {100, 100});
     view.Handle->pivot = {0.5f, 0.5f};
     AddImage(stickHandle, {1, 1, 1, 0.45f}, engine::ui::circle_sprite(128), false);
-    engine::object& moveTip =
-        AddLabel(w, stickObject, "TooltipMover",
-                 {"Move with the stick", "Двигайтесь стиком", "Çubukla hareket edin"}, {420, 48}, 28);
-    Place(moveTip, {0.2f, 0.55f}, {0, 0}, {420, 48});
-    moveTip.get_component<engine::ui::rect_transform>()->pivot = {0.5f, 0.5f};
+    // Over the stick's corner, below the power-up buttons on the left edge: 16 in from the edge,
+    // about 400 wide on a landscape screen and 340 on a portrait one.
+    engine::object& moveTip = AddHintPlate(w, stickObject, "TooltipMover",
+                                           {"Move with the stick", "Двигайтесь стиком", "Çubukla hareket edin"}, 0, 26);
+    auto& moveTipRect = *moveTip.get_component<engine::ui::rect_transform>();
+    moveTipRect.set_anchors({0, 0.18f}, {0.107f, 0.18f});
+    moveTipRect.size_delta.x = 263;
+    moveTipRect.pivot = {0, 0.5f};
+    moveTipRect.anchored_position = {16, 0};
 
     engine::handle<engine::object> self(root);
     AddPressButton(w, controls, "JumpButton", {"Jump", "Прыжок", "Zıpla"}, {-60, 60}, [self] {

@@ -158,6 +158,7 @@ void AddGoalPlate(engine::world& w, engine::object& root, RoundIntroLevel level)
     Fill(contestant);
     engine::object& guard = AddLabel(w, plate, "IntroGuardGoal", kGuardGoal, {1010, 56}, 28);
     Fill(guard);
+    WrapToWidth(plate);
     auto& goal = plate.add_component<IntroGoal>();
     goal.contestantLine = &contestant;
     goal.guardLine = &guard;

@@ -1,8 +1,12 @@
 #include "content/templates/ui_parts.h"
 
+#include <algorithm>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scale_to_fit.h"
 #include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "shell/InternationalText.h"
@@ -52,6 +56,27 @@ engine::ui::rect_transform& Fill(engine::object& o) {
     return *rt;
 }
 
+void ShrinkToFit(engine::object& o, float margin) { o.add_component<engine::ui::scale_to_fit>().margin = margin; }
+
+void WrapToWidth(engine::object& plate, float side, float padding) {
+    auto* rt = plate.get_component<engine::ui::rect_transform>();
+    if (!rt) return;
+    constexpr float kReferenceWidth = 1280;
+    if (side < 0) side = std::max(0.0f, (kReferenceWidth - rt->size().x) * 0.5f);
+    rt->anchor_min = {0, rt->anchor_min.y};
+    rt->anchor_max = {1, rt->anchor_min.y};
+    rt->pivot.x = 0.5f;
+    rt->anchored_position.x = 0;
+    rt->size_delta.x = -2 * side;
+    auto& column = AddColumn(plate, 0);
+    column.control_child_width = true;
+    column.padding = {padding * 2, padding * 2, padding, padding};
+    plate.add_component<engine::ui::content_size_fitter>().vertical_fit = engine::ui::fit_mode::preferred_size;
+    for (engine::object* child : plate.children())
+        if (child->get_component<engine::ui::text>())
+            child->add_component<engine::ui::content_size_fitter>().vertical_fit = engine::ui::fit_mode::preferred_size;
+}
+
 engine::ui::box_layout_group& AddColumn(engine::object& o, float spacing) {
     auto& g = o.add_component<engine::ui::vertical_layout_group>();
     g.spacing = spacing;
@@ -84,6 +109,16 @@ engine::object& AddLabel(engine::world& w, engine::object& parent, const std::st
     engine::object& label = AddElement(w, parent, name, size);
     AddText(label, c, fontSize, engine::ui::alignment::middle_center);
     return label;
+}
+
+engine::object& AddHintPlate(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                             float side, float fontSize) {
+    engine::object& plate = AddElement(w, parent, name, {400, fontSize * 2});
+    AddImage(plate, {0.05f, 0.06f, 0.10f, 0.9f}, engine::ui::rounded_rect_sprite(16), true).raycast_target = false;
+    engine::object& label = AddElement(w, plate, "Text", {400, fontSize * 1.2f});
+    AddText(label, c, fontSize, engine::ui::alignment::middle_center);
+    WrapToWidth(plate, side);
+    return plate;
 }
 
 engine::object& AddButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,

@@ -38,6 +38,13 @@ engine::object& AddScreenCanvas(engine::world& w, const std::string& name, int s
 engine::ui::rect_transform& Place(engine::object& o, engine::vec2 anchor, engine::vec2 offset, engine::vec2 size);
 /// Makes `o` fill its parent.
 engine::ui::rect_transform& Fill(engine::object& o);
+/// Lets a block built for the 1280-wide reference shrink, keeping its proportions, where its
+/// parent is narrower (a portrait screen), `margin` in from the parent's edges.
+void ShrinkToFit(engine::object& o, float margin = 16);
+/// Lets a hint plate holding one label fit any screen width: it spans its parent less `side` on
+/// each side (by default the margins it was built with on the 1280-wide reference, so there it
+/// keeps its width) and grows from its anchored edge to hold the label's wrapped lines.
+void WrapToWidth(engine::object& plate, float side = -1, float padding = 10);
 /// A column (or row) that places its children in order, centred.
 engine::ui::box_layout_group& AddColumn(engine::object& o, float spacing);
 engine::ui::box_layout_group& AddRow(engine::object& o, float spacing);
@@ -50,6 +57,11 @@ engine::object& AddPanel(engine::world& w, engine::object& parent, const std::st
 /// A label that shows `c` in the current language.
 engine::object& AddLabel(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
                          engine::vec2 size = {560, 48}, float fontSize = 30);
+/// A hint on a solid plate (so that nothing in the scene shows through it): the plate is `name`,
+/// its label the child "Text"; the plate spans its parent less `side` on each side (callers may
+/// set other horizontal anchors afterwards) and grows to hold the wrapped lines (see WrapToWidth).
+engine::object& AddHintPlate(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
+                             float side, float fontSize = 26);
 /// A rounded button with its caption on the child "Text".
 engine::object& AddButton(engine::world& w, engine::object& parent, const std::string& name, const Caption& c,
                           engine::vec2 size = {440, 72}, engine::vec4 color = palette::accent);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/scale_to_fit.h"
 #include "platform/ui/slider.h"
 
 namespace engine::ui {
@@ -19,6 +20,8 @@ void fit_children_first(object& o) {
 }
 
 void arrange_parents_first(object& o) {
+    for (scale_to_fit* f : o.get_components<scale_to_fit>())
+        if (f->enabled()) f->fit();
     for (slider* s : o.get_components<slider>()) s->update_visuals();
     for (layout_group* g : o.get_components<layout_group>())
         if (g->enabled()) g->arrange();

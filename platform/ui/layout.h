@@ -1,7 +1,7 @@
 #pragma once
 // The layout pass: sizes every canvas for the screen, then in each canvas tree (active objects
-// only) runs content size fitters children first, then slider visuals and layout groups
-// parents first, so a fitted list is placed inside its grown parent in the same pass.
+// only) runs content size fitters children first, then scale-to-fit shrinks, slider visuals and
+// layout groups parents first, so a fitted list is placed inside its grown parent in the same pass.
 // The event system runs it at the start of each input phase with the input's screen size,
 // and the UI renderers before they draw with the size they draw at. Code that reads
 // rectangles right after changing a layout can run it itself.

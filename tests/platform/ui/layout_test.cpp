@@ -9,6 +9,7 @@
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/scale_to_fit.h"
 
 namespace ui_test {
 namespace {
@@ -145,6 +146,33 @@ TEST_F(Layout, ContentSizeFitterGrowsAListThatIsThenPlacedInside) {
     EXPECT_NEAR(content.size().y, 6 + 3 * 30 + 2 * 4, 1e-4f);
     EXPECT_NEAR(content.size().x, 800, 1e-4f) << "the stretched axis is left alone";
     ExpectRect(rows[2]->canvas_rect(), {0, 600 - 6 - 98}, {100, 600 - 6 - 68}, "last row");
+}
+
+TEST_F(Layout, ScaleToFitShrinksABlockTooWideForANarrowScreenAndNeverGrowsIt) {
+    root->scaling = scale_mode::scale_with_screen_size;
+    root->reference_resolution = {1280, 720};
+    // A 1000 x 300 card row centred on the screen, kept 20 units in from the edges.
+    auto& row = Rect("Row", {0, 0}, {1000, 300});
+    row.anchor_min = row.anchor_max = row.pivot = vec2{0.5f};
+    row.object().add_component<scale_to_fit>().margin = 20;
+    auto& card = Rect("Card", {0, 0}, {100, 300}, &row.object());
+    const struct {
+        vec2 screen;
+        float scale;
+    } cases[] = {{{1280, 720}, 1}, {{720, 1280}, 680.0f / 1000}, {{1280, 360}, 1}, {{720, 1280}, 680.0f / 1000}};
+    for (const auto& c : cases) {
+        in.set_screen_size(c.screen);
+        update_layout(w, c.screen);
+        const vec2 canvas = root->size();
+        const float expected = c.scale;
+        EXPECT_NEAR(row.object().transform().local_scale().x, expected, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(row.object().transform().local_scale().y, expected, 1e-4f);
+        const rect r = row.canvas_rect();
+        EXPECT_GE(r.min.x, 20 - 1e-3f);
+        EXPECT_LE(r.max.x, canvas.x - 20 + 1e-3f);
+        EXPECT_NEAR(r.center().x, canvas.x / 2, 1e-3f) << "it shrinks about its pivot";
+        EXPECT_NEAR(card.canvas_rect().height(), 300 * expected, 1e-3f) << "children shrink with it";
+    }
 }
 
 }  // namespace
