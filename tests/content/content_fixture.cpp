@@ -13,9 +13,9 @@ namespace content_test {
 
 ContentTest::ContentTest() { NewWorld(); }
 
-void ContentTest::NewWorld() {
+void ContentTest::NewWorld(std::uint64_t seed) {
     ResetProcessState();
-    GameTest::NewWorld(1);
+    GameTest::NewWorld(seed);
     content::register_content(*w);
 }
 

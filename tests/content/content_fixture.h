@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,8 @@ class ContentTest : public test_support::GameTest {
 protected:
     ContentTest();
 
-    /// A new world with the content registered (the old one goes first).
-    void NewWorld();
+    /// A new world seeded with `seed`, with the content registered (the old one goes first).
+    void NewWorld(std::uint64_t seed = 1);
     /// Boots with the device set to `language` (a touch device with `touch`) and `coins` stored,
     /// waits until the hub runs, and opens the challenge menu with the hub's button.
     void Boot(const char* language = "en", int coins = 0, bool touch = false);
