@@ -14,6 +14,7 @@ engine::random& component::random() const { return object_->world().random(); }
 void component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on) object_->world().recheck_starts_ = true;
     object_->world().component_enabled_changed(*this);
 }
 

@@ -31,6 +31,7 @@ void object::mark_active(bool parent_active, std::vector<handle<object>>& change
     bool now = parent_active && active_self_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    if (now) world_.recheck_starts_ = true;
     changed.emplace_back(this);
     for (object* c : children_) c->mark_active(now, changed);
 }

@@ -207,6 +207,7 @@ void world::register_component(component& c) {
 
 void world::flush_creation() {
     count_scope busy(busy_);
+    recheck_starts_ = true;
     auto added = std::exchange(added_while_building_, {});
     for (auto& h : added) {
         component* c = h.get();
@@ -724,8 +725,10 @@ void world::run_starts() {
     // Components that cannot start yet (disabled, switched off) stay on the list; components
     // created by a start wait for the next frame.
     const std::size_t n = unstarted_.size();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t from = recheck_starts_ ? 0 : std::min(unstarted_checked_, n);
+    recheck_starts_ = false;
+    std::size_t kept = from;
+    for (std::size_t i = from; i < n; ++i) {
         component* c = unstarted_[i].get();
         if (!c || c->started_ || c->is_destroying()) continue;
         if (c->awakened_ && c->enabled_ && c->object_->active_in_hierarchy_) {
@@ -733,10 +736,12 @@ void world::run_starts() {
             c->start();
             continue;
         }
-        unstarted_[kept++] = unstarted_[i];
+        if (kept != i) unstarted_[kept] = std::move(unstarted_[i]);
+        ++kept;
     }
     unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
                      unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
+    unstarted_checked_ = kept;
 }
 
 void world::run_fixed_steps() {

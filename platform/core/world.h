@@ -275,6 +275,11 @@ private:
     std::vector<object*> kept_roots_, scene_roots_;
     std::vector<component*> components_;  // update order; holes until compacted
     std::vector<handle<component>> unstarted_;  // creation order
+    // The start pass found the first unstarted_checked_ entries unable to start, and nothing has
+    // been enabled, switched on or woken since unless recheck_starts_ is set: the next pass can
+    // begin after them.
+    std::size_t unstarted_checked_ = 0;
+    bool recheck_starts_ = false;
     std::size_t component_holes_ = 0, object_holes_ = 0;  // null entries in the two lists
     std::vector<handle<object>> pending_destroy_;
     std::vector<handle<component>> pending_component_destroy_;

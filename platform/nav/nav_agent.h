@@ -20,6 +20,7 @@
 // radius, height and base_offset are in the object's units: they scale with its lossy scale
 // (radius with the larger of x and z). Speeds and distances are world units.
 
+#include <cstdint>
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -133,6 +134,10 @@ private:
     crossing_state crossing_;
     mutable float remaining_ = 0;
     mutable bool remaining_valid_ = false;
+    // The last destination asked for and where it lies on the mesh: a destination asked for
+    // again (every step, by most callers) on the same mesh is not searched for again.
+    vec3 asked_{0}, asked_on_mesh_{0};
+    std::uint64_t asked_ref_ = 0, asked_mesh_ = 0;
 };
 
 }  // namespace engine

@@ -186,10 +186,14 @@ bool nav_world::impl::plan(nav_agent& a, vec3 target, dtPolyRef target_ref) {
     dtCrowdAgent* ag = crowd_agent(a);
     if (!ag || ag->state == DT_CROWDAGENT_STATE_INVALID || !finite(target)) return false;
     if (!target_ref) {
-        vec3 projected{0};
-        target_ref = nearest(target, kDestinationSearch, projected);
+        if (a.asked_mesh_ != mesh_generation || std::memcmp(&a.asked_, &target, sizeof target) != 0) {
+            a.asked_ = target;
+            a.asked_ref_ = nearest(target, kDestinationSearch, a.asked_on_mesh_);
+            a.asked_mesh_ = mesh_generation;
+        }
+        target_ref = static_cast<dtPolyRef>(a.asked_ref_);
         if (!target_ref) return false;
-        target = projected;
+        target = a.asked_on_mesh_;
     }
     const float now = w.time().time();
 

@@ -111,6 +111,7 @@ bool nav_world::impl::bake() {
 
     crowd.reset();
     query.reset();
+    ++mesh_generation;
     if (std::optional<baked_ahead> ahead = take_prepared(in, used)) {
         mesh = std::move(ahead->mesh);
         stats = ahead->stats;
@@ -192,6 +193,7 @@ void nav_world::impl::clear() {
     crowd.reset();
     query.reset();
     mesh.reset();
+    ++mesh_generation;
     ground.clear();
     links.clear();
     baked = false;

@@ -6,6 +6,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ struct nav_world::impl {
     nav_bake_stats stats;
     bool baked = false;
     nav_detail::nav_mesh_ptr mesh;
+    std::uint64_t mesh_generation = 0;  // moves on whenever the mesh is made or dropped
     nav_detail::ground_index ground;
     std::unique_ptr<dtNavMeshQuery, query_deleter> query;
     std::unique_ptr<dtCrowd, crowd_deleter> crowd;

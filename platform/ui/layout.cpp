@@ -12,19 +12,33 @@ namespace {
 
 bool live(const object& o) { return o.active_in_hierarchy() && !o.is_destroying(); }
 
+// Every frame walks every canvas tree, so the components of each (live) object are looked at in
+// place rather than listed. Those a hook adds meanwhile wait for the next frame, as in a list.
+template <class T, class Fn>
+void each_component(object& o, Fn&& fn) {
+    const auto& list = o.components();
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!list[i]->is_destroying())
+            if (auto* t = dynamic_cast<T*>(list[i].get())) fn(*t);
+}
+
 void fit_children_first(object& o) {
     for (object* c : o.children())
         if (live(*c)) fit_children_first(*c);
-    for (content_size_fitter* f : o.get_components<content_size_fitter>())
-        if (f->enabled()) f->fit();
+    each_component<content_size_fitter>(o, [](content_size_fitter& f) {
+        if (f.enabled()) f.fit();
+    });
 }
 
 void arrange_parents_first(object& o) {
-    for (scale_to_fit* f : o.get_components<scale_to_fit>())
-        if (f->enabled()) f->fit();
-    for (slider* s : o.get_components<slider>()) s->update_visuals();
-    for (layout_group* g : o.get_components<layout_group>())
-        if (g->enabled()) g->arrange();
+    each_component<scale_to_fit>(o, [](scale_to_fit& f) {
+        if (f.enabled()) f.fit();
+    });
+    each_component<slider>(o, [](slider& s) { s.update_visuals(); });
+    each_component<layout_group>(o, [](layout_group& g) {
+        if (g.enabled()) g.arrange();
+    });
     for (object* c : o.children())
         if (live(*c)) arrange_parents_first(*c);
 }

@@ -26,8 +26,8 @@ void walk_object(const object& o, walk_state s, Fn& fn, bool is_root) {
     if (!o.active_in_hierarchy() || o.is_destroying()) return;
     if (!is_root)
         if (auto* rt = o.get_component<rect_transform>()) s.place = rect_transform::place(s.place, rt, element_scale(o));
-    for (const canvas_group* g : o.get_components<canvas_group>())
-        if (g->enabled()) {
+    for (const auto& c : o.components())  // in place: this runs for every object every frame
+        if (const auto* g = dynamic_cast<const canvas_group*>(c.get()); g && !g->is_destroying() && g->enabled()) {
             s.alpha *= g->alpha();
             s.blocks_raycasts = s.blocks_raycasts && g->blocks_raycasts;
         }
