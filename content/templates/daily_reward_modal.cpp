@@ -12,6 +12,8 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
@@ -47,6 +49,16 @@ engine::ui::image& Image(engine::object& o, vec4 color, engine::ui::sprite_ptr s
     if (sliced) img.type = engine::ui::image_type::sliced;
     img.raycast_target = false;
     return img;
+}
+
+// Lays the children out in rows of equal cells, as many to a row as the width holds, centred,
+// and fits the height to the rows.
+void Rows(engine::object& o, vec2 cell, float spacing) {
+    auto& grid = o.add_component<engine::ui::grid_layout_group>();
+    grid.cell_size = cell;
+    grid.spacing = {spacing, 12};
+    grid.child_alignment = engine::ui::alignment::upper_center;
+    o.add_component<engine::ui::content_size_fitter>().vertical_fit = engine::ui::fit_mode::preferred_size;
 }
 
 engine::object& Cover(engine::world& w, engine::object& body, const char* name, vec4 color, bool check) {
@@ -117,21 +129,28 @@ DailyRewardManager& AddDailyRewardModal(engine::world& w) {
     engine::object& modal = w.create_object("DailyRewardModal", &canvas);
     Fill(modal);
     modal.add_component<engine::ui::image>(vec4{0.02f, 0.02f, 0.05f, 0.65f});  // keeps presses from the screen below
+    // The box spans the screen less its margins and grows to hold its rows: the week is one row
+    // of days on a landscape screen and two on a portrait one, and so are the buttons.
     engine::object& box = AddPanel(w, modal, "Box", {1180, 470}, palette::panel_solid);
-    Place(box, {0.5f, 0.5f}, {0, 0}, {1180, 470}).pivot = {0.5f, 0.5f};
-    ShrinkToFit(box);  // the week in one row, smaller on a portrait screen
-    AddColumn(box, 22);
+    auto& boxRect = Place(box, {0.5f, 0.5f}, {0, 0}, {1180, 470});
+    boxRect.set_anchors({0, 0.5f}, {1, 0.5f});
+    boxRect.size_delta.x = -48;
+    boxRect.pivot = {0.5f, 0.5f};
+    auto& column = AddColumn(box, 22);
+    column.control_child_width = true;
+    column.padding = {20, 20, 24, 24};
+    box.add_component<engine::ui::content_size_fitter>().vertical_fit = engine::ui::fit_mode::preferred_size;
     AddLabel(w, box, "DailyRewardTitle", {"Daily reward", "Ежедневная награда", "Günlük ödül"}, {1100, 64}, 48)
         .get_component<engine::ui::text>()
         ->color = kGold;
     engine::object& row = AddElement(w, box, "Days", {1120, kTileSize.y});
-    AddRow(row, 12);
+    Rows(row, kTileSize, 10);
     const int coins[] = {100, 150, 200, 250, 300, 400, 500};
     for (int day = 1; day <= 7; ++day)
         AddDay(w, row, day, coins[day - 1], day == 3 ? day_three_item_id : day == 7 ? day_seven_item_id : 0);
 
     engine::object& buttons = AddElement(w, box, "Buttons", {1100, 80});
-    AddRow(buttons, 24);
+    Rows(buttons, {300, 76}, 24);
     engine::object& claim = AddButton(w, buttons, "GetRewardButton", {"Claim", "Забрать", "Al"}, {300, 76}, palette::teal);
     engine::object& greyed =
         AddButton(w, buttons, "GetRewardButtonDisabled", {"Come back tomorrow", "Приходите завтра", "Yarın gel"}, {300, 76},
