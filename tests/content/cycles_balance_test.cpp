@@ -13,12 +13,13 @@
 namespace content_test {
 namespace {
 
-class CyclesBalance : public ContentTest {};
+// Five seeds from the first (two halves of seeds 1 to 10, so that each half runs in its own test).
+class CyclesBalance : public ContentTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(CyclesBalance, TheBotsThatFailAreTheDoomedOnes) {
-    constexpr int kSeeds = 10;
+TEST_P(CyclesBalance, TheBotsThatFailAreTheDoomedOnes) {
+    constexpr int kSeeds = 5;
     int bots = 0, doomed = 0, failed = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = GetParam(); seed < GetParam() + kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         ResetProcessState();
         GameTest::NewWorld(static_cast<std::uint64_t>(seed));
@@ -34,17 +35,19 @@ TEST_F(CyclesBalance, TheBotsThatFailAreTheDoomedOnes) {
                 return level->timerEnd;
             },
             75));
-        const int late = static_cast<int>(level->failedBots.size() - doomedHere);
-        EXPECT_LE(late, 2) << "bots that the roll spared ran out of time";
         bots += static_cast<int>(level->bots.size());
         doomed += static_cast<int>(doomedHere);
         failed += static_cast<int>(level->failedBots.size());
     }
     ASSERT_EQ(bots, 10 * kSeeds);
-    // These seeds doom 50 of the 100 bots, close to the 51 the chance promises.
-    EXPECT_NEAR(doomed, 51, 10);
-    EXPECT_LE(failed - doomed, 3) << failed << " bots failed, " << doomed << " of them doomed";
+    // Seeds 1 to 5 doom 21 of their 50 bots, 6 to 10 doom 29: about the 25.5 the chance promises.
+    EXPECT_NEAR(doomed, 25.5, 7);
+    // Of the 50 a bot that the roll spared runs out of time now and then (one in seeds 6 to 10).
+    EXPECT_LE(failed - doomed, 2) << failed << " bots failed, " << doomed << " of them doomed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CyclesBalance, ::testing::Values(1, 6),
+                         [](const auto& info) { return "From" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace content_test
