@@ -67,8 +67,7 @@ protected:
         const std::vector<Shown> texts = TextsOnScreen();
         const rect whole{{0, 0}, screen};
         for (const Shown& t : texts)
-            if (checkClipping && t.onCanvas && t.on.intersect(whole) != t.on &&
-                overlaps.insert(t.path + " clipped").second)
+            if (t.onCanvas && t.on.intersect(whole) != t.on && overlaps.insert(t.path + " clipped").second)
                 ADD_FAILURE() << t.path << " '" << t.text << "' runs off the screen at " << 72 - level->_levelTimer << " s";
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -227,7 +226,6 @@ protected:
     vec2 screen{0};
     CycleTestLevelController* level = nullptr;
     std::set<std::string> overlaps;
-    bool checkClipping = true;
 };
 
 TEST_P(CyclesCircuit, APlayerWalksAllFiveStationsToTheWinAndNoTextCoversAnother) {
@@ -255,10 +253,8 @@ TEST_P(CyclesCircuit, APlayerWalksAllFiveStationsToTheWinAndNoTextCoversAnother)
     Frames(1.0f);  // the win panel
 }
 
-// The guard watches from his tower to the end and past it, while the kill order fills. (The
-// intro's guard line is the same in every level and is not this level's to fit.)
+// The guard watches from his tower to the end and past it, while the kill order fills.
 TEST_P(CyclesCircuit, TheGuardsTextsKeepApartToTheEnd) {
-    checkClipping = false;
     ASSERT_NO_FATAL_FAILURE(Load(true));
     ASSERT_TRUE(FramesUntil([&] { return level->timerEnd; }, 75));
     Frames(3.0f);

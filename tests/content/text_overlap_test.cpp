@@ -31,9 +31,7 @@ namespace content_test {
 namespace {
 
 // Scenes whose layout is being redone elsewhere; each with the reason.
-const std::set<std::string> kNotCheckedYet = {
-    "CyclesTests",  // its world signs and station hints are being re-laid together
-};
+const std::set<std::string> kNotCheckedYet = {};
 
 struct Window {
     int width, height;
