@@ -197,10 +197,10 @@ SecurityController& AddKillOrder(engine::world& w) {
     w.create_object("messageSound", &o).add_component<engine::audio_source>(sound_bank::shared().find("alert"));
 
     engine::object& canvas = AddScreenCanvas(w, "KillOrderCanvas", 4);
-    // In the top-left corner, clear of the level's banners and of the far end of the field, which
-    // the guard looks down on from his stand.
+    // At the left edge under the levels' top row (banner, timer; as wide as a portrait screen),
+    // clear of the far end of the field, which the guard looks down on from his stand.
     engine::object& panel = AddPanel(w, canvas, "KillPlayerMessage", {300, 132}, vec4{0.45f, 0.05f, 0.08f, 0.92f});
-    Place(panel, {0, 1}, {24, -24}, {300, 132});
+    Place(panel, {0, 1}, {24, -96}, {300, 132});
     panel.get_component<engine::ui::image>()->raycast_target = false;
     panel.add_component<killPlayerMessage>();
     AddColumn(panel, 0);

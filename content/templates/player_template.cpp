@@ -251,10 +251,11 @@ void AddCrosshair(engine::world& w, engine::object& root) {
     Place(mark, {0.5f, 0.5f}, {0, 0}, {14, 14});
     AddImage(mark, {1, 1, 1, 0.85f}, engine::ui::circle_sprite(32), false);
 
-    // Just above the mark, the number of the contestant it rests on, large enough to read
-    // whatever the distance, on a dark plate that keeps it clear on sand and sky alike.
+    // Above and to the right of the mark, clear of the contestant it rests on even close by, his
+    // number, large enough to read whatever the distance, on a dark plate that keeps it clear on
+    // sand and sky alike.
     engine::object& plate = AddPanel(w, canvas, "AimedBotNumber", {104, 56}, {0.05f, 0.05f, 0.08f, 0.62f});
-    Place(plate, {0.5f, 0.5f}, {0, 50}, {104, 56});
+    Place(plate, {0.5f, 0.5f}, {74, 36}, {104, 56});
     plate.get_component<engine::ui::image>()->raycast_target = false;
     engine::object& number = w.create_object("AimedBotNumberText", &plate);
     Fill(number);

@@ -1,6 +1,6 @@
 // The guard's view in every level he plays: once the intro is over his camera shows the field,
 // where the contestants start and where they are headed, and neither his own figure nor the
-// stand under his feet hides any part of it that is on screen. The number of the contestant under
+// stand under his feet hides any part of it that is on screen, nor does the kill order. The number of the contestant under
 // his crosshair reads large on screen, whatever the distance, and as the kill order writes it.
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "challenge/bots/AimedBotNumber.h"
 #include "challenge/bots/BotCommon.h"
 #include "challenge/bots/KillPlayerNumberText.h"
+#include "challenge/bots/SecurityController.h"
 #include "challenge/red_light/WinnerBlockTrigger.h"
 #include "challenge/rooms/RoomItem.h"
 #include "challenge/cycle_tests/stations/CyclesTestLevelTrigger.h"
@@ -181,8 +182,16 @@ TEST_F(GuardView, TheGuardsCameraShowsTheFieldUnhiddenByHisOwnFigure) {
                           ") behind the box at (" + std::to_string(b->center.x) + ", " + std::to_string(b->center.y) +
                           ", " + std::to_string(b->center.z) + ");";
         };
+        // The kill order, when it opens, covers none of them either.
+        auto* killOrder = w->find_component<SecurityController>();
+        ASSERT_NE(killOrder, nullptr);
+        killOrder->MakeKillPlayerMessage(7);
+        const engine::ui::rect order = ScreenRect("KillPlayerMessage");
+        ASSERT_GT(order.width(), 0);
         for (vec3 p : f.mustShow) {
             EXPECT_TRUE(OnScreen(p)) << "(" << p.x << ", " << p.y << ", " << p.z << ") is out of the view";
+            const vec3 s = cam->world_to_screen_point(p, kWidth, kHeight);
+            EXPECT_FALSE(order.contains({s.x, s.y})) << "(" << p.x << ", " << p.y << ", " << p.z << ") is under the kill order";
             check(p);
         }
         for (vec3 p : f.ifShown)
