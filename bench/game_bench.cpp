@@ -8,7 +8,8 @@
 //             switches and the new scene's first frame (both drawn), against the 1 s fade that
 //             covers them, and the fade's slowest frame;
 //   start     the game's process up to the end of its first frame (--frames 1, windowed and
-//             headless), against a process that opens an empty SDL window and shows one frame;
+//             headless: the line it writes then), against a process that opens an empty SDL
+//             window and shows one frame; the time to each one's exit beside it;
 //   memory    the peak resident memory of a process that plays each scene windowed for 3 s of
 //             frames, against the empty window's.
 //
@@ -232,37 +233,56 @@ frame_cost timed_frames(int frames, const std::function<void()>& frame) {
 // ---------------------------------------------------------------- child processes
 
 struct child_run {
-    double seconds = -1;
+    double seconds = -1;        // to the process's exit
+    double first_frame = -1;    // to the line it writes once its first frame is done
     long peak_kb = -1;
 };
 
-child_run run_child(const std::vector<std::string>& args) {
+// The game writes "run ended ..." as its frame loop ends (after `--frames 1`, its first frame);
+// the empty window writes "first frame" after its swap. What comes after (saving, teardown, the
+// sound bank's thread finishing its clip) is the process ending, not starting.
+child_run run_child(const std::vector<std::string>& args, const char* first_frame_line = nullptr) {
     std::fflush(stdout);
+    int out[2] = {-1, -1};
+    if (pipe(out) != 0) return {};
     const auto t0 = bench_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        std::freopen("/dev/null", "w", stdout);
+        close(out[0]);
+        dup2(out[1], STDOUT_FILENO);
+        close(out[1]);
         std::freopen("/dev/null", "w", stderr);
         execv(argv[0], argv.data());
         _exit(127);
     }
-    child_run out;
+    close(out[1]);
+    child_run result;
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+        text.append(buf, static_cast<std::size_t>(n));
+        if (first_frame_line && result.first_frame < 0 && text.find(first_frame_line) != std::string::npos)
+            result.first_frame = seconds_since(t0);
+    }
+    close(out[0]);
     int status = 0;
     rusage use{};
     if (pid > 0 && wait4(pid, &status, 0, &use) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        out.seconds = seconds_since(t0);
-        out.peak_kb = use.ru_maxrss;
+        result.seconds = seconds_since(t0);
+        result.peak_kb = use.ru_maxrss;
+    } else {
+        result.first_frame = -1;
     }
-    return out;
+    return result;
 }
 
-child_run median_child(const std::vector<std::string>& args, int runs) {
+child_run median_child(const std::vector<std::string>& args, int runs, const char* first_frame_line = nullptr) {
     std::vector<child_run> all;
-    for (int i = 0; i < runs; ++i) all.push_back(run_child(args));
-    std::sort(all.begin(), all.end(), [](const child_run& a, const child_run& b) { return a.seconds < b.seconds; });
+    for (int i = 0; i < runs; ++i) all.push_back(run_child(args, first_frame_line));
+    std::sort(all.begin(), all.end(), [](const child_run& a, const child_run& b) { return a.first_frame < b.first_frame; });
     return all[all.size() / 2];
 }
 
@@ -272,6 +292,8 @@ int empty_window() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     finish_frame(*window);
+    std::puts("first frame");
+    std::fflush(stdout);
     return 0;
 }
 
@@ -299,14 +321,14 @@ int main(int argc, char** argv) {
 
     // Start to the end of the first frame, and peak memory: child processes, run first while
     // this one is still small (a child's peak memory starts from its parent's at the fork).
-    const child_run empty = median_child({self, "--empty-window"}, kStartRuns);
-    const child_run windowed = median_child({GAME_EXE, "--frames", "1"}, kStartRuns);
-    const child_run headless = median_child({GAME_EXE, "--headless", "--frames", "1"}, kStartRuns);
-    std::printf("\n%-30s %10s %12s\n", "start to first frame", "seconds", "x empty");
-    std::printf("%-30s %10.3f %11.2fx\n", "empty SDL window", empty.seconds, 1.0);
-    std::printf("%-30s %10.3f %11.2fx\n", "game, windowed", windowed.seconds, windowed.seconds / empty.seconds);
-    std::printf("%-30s %10.3f %11.2fx\n", "game, headless", headless.seconds, headless.seconds / empty.seconds);
-
+    const child_run empty = median_child({self, "--empty-window"}, kStartRuns, "first frame");
+    const child_run windowed = median_child({GAME_EXE, "--frames", "1"}, kStartRuns, "run ended");
+    const child_run headless = median_child({GAME_EXE, "--headless", "--frames", "1"}, kStartRuns, "run ended");
+    std::printf("\n%-30s %14s %12s %14s\n", "start to first frame", "seconds", "x empty", "to exit s");
+    for (const auto& [label, r] : {std::pair<const char*, const child_run&>{"empty SDL window", empty},
+                                   {"game, windowed", windowed},
+                                   {"game, headless", headless}})
+        std::printf("%-30s %14.3f %11.2fx %14.3f\n", label, r.first_frame, r.first_frame / empty.first_frame, r.seconds);
     std::printf("\n%-18s %10s %12s\n", "peak memory", "MB", "x empty");
     std::printf("%-18s %10.1f %11.2fx\n", "empty SDL window", empty.peak_kb / 1024.0, 1.0);
     for (const std::string& name : all_scenes()) {

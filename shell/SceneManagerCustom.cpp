@@ -39,6 +39,16 @@ engine::animator* SceneManagerCustom::Fader() {
 
 void SceneManagerCustom::loadSceneByName(const std::string& sceneName) { start_routine(LoadSceneAsync(sceneName)); }
 
+engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
+    // The fade hides the next scene's nav bake: from the fade's second frame (the first one is
+    // often a click's, or a run's very first) it runs on a sketch of that scene, which sees this
+    // device (the builders read it).
+    co_await engine::next_frame{};
+    engine::nav_world::of(world()).prepare(sceneName, [this](engine::world& sketch) {
+        engine::device::of(sketch) = engine::device::of(world());
+    });
+}
+
 engine::routine SceneManagerCustom::LoadSceneAsync(std::string sceneName) {
     if (!world().has_scene(sceneName)) {
         engine::logf("SceneManagerCustom: no scene named '", sceneName, "', staying in '",
@@ -47,11 +57,7 @@ engine::routine SceneManagerCustom::LoadSceneAsync(std::string sceneName) {
     }
     TransitionMark mark(*this, runningTransitions);
     if (engine::animator* a = Fader()) a->set_trigger("begin");
-    // The fade hides the next scene's nav bake: it runs meanwhile on a sketch of that scene, which
-    // sees this device (the builders read it).
-    engine::nav_world::of(world()).prepare(sceneName, [this](engine::world& sketch) {
-        engine::device::of(sketch) = engine::device::of(world());
-    });
+    start_routine(PrepareNextScene(sceneName));
     co_await engine::wait_seconds(1.0f);
     engine::scene_load load = world().load_scene_async(sceneName);
     while (!load.is_done()) co_await engine::next_frame{};

@@ -5,8 +5,8 @@
 // object (none: the transition runs without it). A scene name that is not registered is refused
 // with a log line before "begin", so the screen never stays closed. Overlapping transitions are
 // allowed; `IsTransitionRunning` tells callers that must not stack them. While the screen fades
-// out, the next scene's nav mesh is baked on a worker thread (nav_world::prepare), so the switch
-// itself does not wait for it.
+// out (from its second frame), the next scene's nav mesh is baked on a worker thread
+// (nav_world::prepare), so the switch itself does not wait for it.
 
 #include <string>
 
@@ -33,6 +33,7 @@ public:
     static SceneManagerCustom* Live(engine::world& w);
 
 private:
+    engine::routine PrepareNextScene(std::string sceneName);
     engine::animator* Fader();
 
     engine::handle<engine::animator> fader;

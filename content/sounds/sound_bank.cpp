@@ -39,10 +39,13 @@ sound_bank::sound_bank() {
 
 sound_bank::sound_bank(deferred_t) {
     list_recipes();
-    // The loops first: the music is what a scene usually starts with.
+    // The music first (every scene starts it, the first one in its first frame, which waits for
+    // it: made here it is made once, with nothing else being made beside it), then the other
+    // loops, then the rest.
     std::vector<engine::audio_clip_ptr> order;
+    if (auto music = clips_.find("music"); music != clips_.end()) order.push_back(music->second);
     for (const auto& [name, clip] : clips_)
-        if (loops_.count(name)) order.push_back(clip);
+        if (loops_.count(name) && name != "music") order.push_back(clip);
     for (const auto& [name, clip] : clips_)
         if (!loops_.count(name)) order.push_back(clip);
     // An exit stops it after the clip in hand, so no thread is left making sound while the

@@ -71,7 +71,9 @@ TEST_F(SceneLoaderTest, TheFadeBakesTheNextScenesNavMeshFromASketchThatSeesThisD
     });
     engine::device::of(*w).set_touch(true);
     loader->loadSceneByName("Yard");
-    EXPECT_EQ(touchSeen, std::vector<bool>{true}) << "the sketch is built as the fade begins";
+    EXPECT_TRUE(touchSeen.empty()) << "the fade's first frame is left alone";
+    Step();
+    EXPECT_EQ(touchSeen, std::vector<bool>{true}) << "the sketch is built in the fade's second frame";
     Settle();
     ASSERT_EQ(w->active_scene_name(), "Yard");
     EXPECT_EQ(touchSeen, (std::vector<bool>{true, true}));
