@@ -4,6 +4,10 @@
 //   scenes    every scene as the game builds it, windowed at 1280x720, its frames as fast as they
 //             go (the game itself holds 30 a second; only this bench lifts the cap): a frame is
 //             the 1/30 s step, the 3D pass, the UI pass, the swap and a one-pixel read-back;
+//             with its processor time (the driver's threads too), the shadow casters drawn and
+//             the share of the shadow map drawn;
+//   shadows   the red-light level with and without the sun's shadows: two runs, and one run
+//             that switches them every four frames (the steadier figure on a loaded machine);
 //   switch    the menu switching into each level through the fade loader: the frame that
 //             switches and the new scene's first frame (both drawn), against the 1 s fade that
 //             covers them, and the fade's slowest frame;
@@ -386,7 +390,7 @@ int main(int argc, char** argv) {
                 finish_frame(*window);
                 const frame_plan& last = d.gl->last_frame();
                 if (last.shadows)
-                    map_used += static_cast<double>(last.shadow_region.area()) /
+                    map_used += static_cast<double>(last.shadow_texels()) /
                                 (frame_plan::shadow_map_size * frame_plan::shadow_map_size) / frames;
             });
             if (!png_folder.empty() && shadows) {
@@ -404,6 +408,29 @@ int main(int argc, char** argv) {
                             (shadowed.seconds - s.seconds) / s.seconds, (shadowed.cpu - s.cpu) / s.cpu);
             std::fflush(stdout);
         }
+
+        // The same share with the shadows switched on and off every few frames of one run, so that
+        // the machine's load falls on both alike.
+        auto w = game_world("GreenRedLight");
+        drawer d{*window};
+        for (int i = 0; i < kWarmFrames; ++i) d.frame(*w), finish_frame(*window);
+        const float distance = render_settings::of(*w).shadow_distance;
+        frame_cost on, off;
+        for (int i = 0; i < frames * 2; ++i) {
+            const bool shadows = (i / 4) % 2 == 0;
+            render_settings::of(*w).shadow_distance = shadows ? distance : 0;
+            const frame_cost c = timed_frames(1, [&] {
+                d.frame(*w);
+                finish_frame(*window);
+            });
+            if (i % 4 == 0) continue;  // the frame after the switch
+            frame_cost& sum = shadows ? on : off;
+            sum.seconds += c.seconds;
+            sum.cpu += c.cpu;
+        }
+        std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame (processor time: %.2fx), interleaved\n",
+                    "  the shadows' share", (on.seconds - off.seconds) * 1000 / (frames * 3 / 4),
+                    (on.seconds - off.seconds) / off.seconds, (on.cpu - off.cpu) / off.cpu);
     }
 
     // The switch from the menu into each level, through the fade loader as a menu button starts

@@ -257,6 +257,13 @@ struct walker {
 
 }  // namespace
 
+long frame_plan::shadow_texels() const {
+    long n = 0;
+    for (const texel_rect& r : shadow_region)
+        n += r.area();
+    return n;
+}
+
 std::size_t draw_item::triangles() const {
     if (source != draw_source::mesh)
         return vertex_count / 3;
@@ -269,7 +276,8 @@ void frame_plan::clear() {
     camera = nullptr;
     light_color = vec3{0};
     shadows = false;
-    shadow_region = {};
+    shadow_region.clear();
+    shadow_footprints.clear();
     shadow_casters.clear();
     opaque.clear();
     outlines.clear();
@@ -330,17 +338,21 @@ void build_frame(world& w, int width, int height, frame_plan& out) {
         return false;
     });
     walk.add_outlines();
-    out.shadow_region = {0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size};
-    if (out.shadows && walk.any_lit) {
-        out.shadow_region = shadow_region(out.view_projection, walk.lit_bounds, out.shadow_view_projection,
-                                          frame_plan::shadow_map_size);
-        std::erase_if(out.shadow_casters, [&](const draw_item& c) {
-            bounds b = c.mesh->local_bounds.transformed(c.model);
-            return !shadow_footprint(b, out.shadow_view_projection, frame_plan::shadow_map_size)
-                        .overlaps(out.shadow_region);
-        });
+    const int map = frame_plan::shadow_map_size;
+    out.shadow_region = {{0, 0, map, map}};
+    if (out.shadows && walk.any_lit)
+        out.shadow_region = shadow_region(out.view_projection, walk.lit_bounds, out.shadow_view_projection, map);
+    if (out.shadows) {
+        std::size_t kept = 0;
+        for (draw_item& c : out.shadow_casters) {
+            texel_rect f = shadow_footprint(c.mesh->local_bounds.transformed(c.model), out.shadow_view_projection, map);
+            if (!overlaps_any(f, out.shadow_region))
+                continue;
+            out.shadow_footprints.push_back(f);
+            out.shadow_casters[kept++] = std::move(c);
+        }
+        out.shadow_casters.resize(kept);
     }
-
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
                      [](const draw_item& a, const draw_item& b) { return a.sort_distance < b.sort_distance; });
     std::stable_sort(out.transparent.begin(), out.transparent.end(),

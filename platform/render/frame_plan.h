@@ -61,13 +61,16 @@ struct frame_plan {
     mat4 shadow_view_projection{1.0f};
     /// The texels of the shadow map this frame's lit surfaces can read: the shadow pass clears
     /// and draws only these, and casters wholly outside them are left out of `shadow_casters`.
-    texel_rect shadow_region;
+    std::vector<texel_rect> shadow_region;
+    std::vector<texel_rect> shadow_footprints;  // each caster's texels, in `shadow_casters` order
 
     std::vector<draw_item> shadow_casters, opaque, outlines, blob_shadows, transparent;
     std::vector<sprite_vertex> sprites;
     int visible_renderers = 0, culled_renderers = 0;
 
     void clear();
+    /// How many texels of the shadow map `shadow_region` holds.
+    long shadow_texels() const;
 };
 
 /// Fills `out` for a width x height view of `w`.

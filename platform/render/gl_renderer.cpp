@@ -113,6 +113,7 @@ struct gl_renderer::state {
     sprite_program sprite;
     std::unordered_map<const mesh*, gpu_mesh> meshes;
     GLuint shadow_fbo = 0, shadow_map = 0;
+    bool shadow_map_failed = false;
     GLuint sprite_vao = 0, sprite_vbo = 0;
     std::size_t sprite_capacity = 0;
     GLuint font_texture = 0;
@@ -155,30 +156,6 @@ struct gl_renderer::state {
         depth.locate();
         outline.locate();
         sprite.locate();
-
-        // The shadow map: a depth texture compared in the shader, filtered for soft edges.
-        glGenTextures(1, &shadow_map);
-        glBindTexture(GL_TEXTURE_2D, shadow_map);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, frame_plan::shadow_map_size, frame_plan::shadow_map_size,
-                     0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadow_fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map, 0);
-        GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
-        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (status != GL_FRAMEBUFFER_COMPLETE) {
-            error = "shadow framebuffer is incomplete";
-            return false;
-        }
 
         glGenVertexArrays(1, &sprite_vao);
         glGenBuffers(1, &sprite_vbo);
@@ -326,32 +303,70 @@ struct gl_renderer::state {
         glActiveTexture(GL_TEXTURE0);
     }
 
+    // The shadow map is made on the first frame that casts shadows: scenes without (the menus)
+    // never hold its 16 MB.
+    bool ensure_shadow_map() {
+        if (shadow_fbo || shadow_map_failed)
+            return shadow_fbo != 0;
+        // A depth texture compared in the shader, filtered for soft edges.
+        glGenTextures(1, &shadow_map);
+        glBindTexture(GL_TEXTURE_2D, shadow_map);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, frame_plan::shadow_map_size, frame_plan::shadow_map_size,
+                     0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadow_fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            logf("gl_renderer: the shadow framebuffer is incomplete; drawing without shadows");
+            glDeleteFramebuffers(1, &shadow_fbo);
+            glDeleteTextures(1, &shadow_map);
+            shadow_fbo = shadow_map = 0;
+            shadow_map_failed = true;
+        }
+        return shadow_fbo != 0;
+    }
+
     void shadow_pass(const frame_plan& plan) {
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
-        // Only the texels the view can read are cleared and drawn; the rest keep older depth
-        // that nothing samples.
-        const texel_rect& r = plan.shadow_region;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
         glUseProgram(depth.id);
         glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &plan.shadow_view_projection[0][0]);
-        for (const draw_item& item : plan.shadow_casters) {
-            bind_mesh(buffers(item.mesh));
-            glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
-            draw_elements(item);
+        // Only the texels the view can read are cleared and drawn, band by band, each with the
+        // casters that reach it; the rest keep older depth that nothing samples.
+        glEnable(GL_SCISSOR_TEST);
+        for (const texel_rect& band : plan.shadow_region) {
+            glScissor(band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            for (std::size_t i = 0; i < plan.shadow_casters.size(); ++i) {
+                if (!plan.shadow_footprints[i].overlaps(band))
+                    continue;
+                const draw_item& item = plan.shadow_casters[i];
+                bind_mesh(buffers(item.mesh));
+                glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
+                draw_elements(item);
+            }
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    void frame_uniforms(const frame_plan& plan) {
+    void frame_uniforms(const frame_plan& plan, bool shadows) {
         const mat4& vp = plan.view_projection;
         vec3 to_light = -plan.light_direction;
         glUseProgram(lit.id);
@@ -360,7 +375,7 @@ struct gl_renderer::state {
         glUniform3f(lit.to_light, to_light.x, to_light.y, to_light.z);
         glUniform3f(lit.light_color, plan.light_color.r, plan.light_color.g, plan.light_color.b);
         glUniform3f(lit.ambient, plan.ambient.r, plan.ambient.g, plan.ambient.b);
-        glUniform1i(lit.shadows, plan.shadows ? 1 : 0);
+        glUniform1i(lit.shadows, shadows ? 1 : 0);
         glUniform1f(lit.shadow_texel, 1.0f / static_cast<float>(frame_plan::shadow_map_size));
         glUniform1i(lit.shadow_map, 0);
         glUseProgram(outline.id);
@@ -420,7 +435,8 @@ void gl_renderer::render(world& w, int width, int height) {
     s.bound_vao = 0;
     glBindVertexArray(0);
 
-    if (plan.shadows)
+    const bool shadows = plan.shadows && s.ensure_shadow_map();
+    if (shadows)
         s.shadow_pass(plan);
     glViewport(0, 0, width, height);
     glClearColor(plan.clear_color.r, plan.clear_color.g, plan.clear_color.b, plan.clear_color.a);
@@ -437,7 +453,7 @@ void gl_renderer::render(world& w, int width, int height) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, s.font_texture);
     glActiveTexture(GL_TEXTURE0);
-    s.frame_uniforms(plan);
+    s.frame_uniforms(plan, shadows);
 
     // Opaque surfaces, nearest first.
     glUseProgram(s.lit.id);

@@ -58,7 +58,12 @@ TEST_P(ShadowRegion, HoldsEveryTexelTheViewReads) {
     r.render(w, kW, kH);
     const frame_plan& plan = r.last_frame();
     ASSERT_TRUE(plan.shadows);
-    const texel_rect& region = plan.shadow_region;
+    const std::vector<texel_rect>& region = plan.shadow_region;
+    auto drawn = [&](int x, int y) {
+        x = std::clamp(x, 0, kMap - 1), y = std::clamp(y, 0, kMap - 1);  // the edge stands in for beyond
+        return std::any_of(region.begin(), region.end(),
+                           [&](const texel_rect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; });
+    };
 
     int read = 0;
     for (const draw_item& item : plan.opaque) {
@@ -77,17 +82,19 @@ TEST_P(ShadowRegion, HoldsEveryTexelTheViewReads) {
                         continue;
                     int tx = static_cast<int>(std::floor(t.x * kMap)), ty = static_cast<int>(std::floor(t.y * kMap));
                     ++read;
-                    // The map's edge texels stand in for those beyond it.
-                    auto in = [](int lo, int hi, int from, int to) {
-                        return std::max(lo, 0) >= from && std::min(hi, kMap - 1) < to;
-                    };
-                    ASSERT_TRUE(in(tx - 1, tx + 1, region.x0, region.x1) && in(ty - 1, ty + 1, region.y0, region.y1))
+                    bool all = true;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            all = all && drawn(tx + dx, ty + dy);
+                    ASSERT_TRUE(all)
                         << item.owner->object().name() << " at " << p.x << ", " << p.y << ", " << p.z << " reads texel "
-                        << tx << ", " << ty << " outside [" << region.x0 << ", " << region.x1 << ") x [" << region.y0
-                        << ", " << region.y1 << ")";
+                        << tx << ", " << ty << ", outside the " << region.size() << " bands drawn";
                 }
     }
     EXPECT_GT(read, 0);
+    for (std::size_t i = 0; i < region.size(); ++i)
+        for (std::size_t j = i + 1; j < region.size(); ++j)
+            EXPECT_FALSE(region[i].overlaps(region[j])) << "bands " << i << " and " << j << " are drawn twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ShadowRegion,
@@ -126,7 +133,7 @@ TEST(ShadowRegionCasters, LeavesOutOnlyCastersWhoseShadowMissesTheView) {
         casters.push_back(c.owner->object().name());
     EXPECT_EQ(casters, (std::vector<std::string>{"ground", "seen", "over the view"}));
     // The patch is a small part of the box the shadow map covers.
-    EXPECT_LT(r.last_frame().shadow_region.area(), static_cast<long>(kMap) * kMap / 2);
+    EXPECT_LT(r.last_frame().shadow_texels(), static_cast<long>(kMap) * kMap / 2);
 }
 
 }  // namespace
