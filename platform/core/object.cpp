@@ -56,6 +56,7 @@ void object::set_parent(object* new_parent, bool keep_world) {
     vec3 s = transform_.lossy_scale();
     world_.detach(*this);
     world_.adopt(this, new_parent);
+    transform_.touch();
     if (keep_world) {
         transform_.set_position(p);
         transform_.set_rotation(r);

@@ -1,17 +1,36 @@
 #include "platform/core/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/object.h"
 
 namespace engine {
 
-void transform::set_local_position(vec3 p) { local_position_ = p; }
+std::uint64_t transform::next_revision() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+std::uint64_t transform::world_revision() const {
+    std::uint64_t r = revision_;
+    for (object* p = owner_.parent(); p; p = p->parent()) r = std::max(r, p->transform().revision_);
+    return r;
+}
+
+void transform::set_local_position(vec3 p) {
+    local_position_ = p;
+    touch();
+}
 void transform::set_local_rotation(quat r) {
     float l = glm::length(r);
     local_rotation_ = (l < 1e-6f || !std::isfinite(l)) ? quat_identity : r / l;
+    touch();
 }
-void transform::set_local_scale(vec3 s) { local_scale_ = s; }
+void transform::set_local_scale(vec3 s) {
+    local_scale_ = s;
+    touch();
+}
 
 mat4 transform::local_to_world() const {
     mat4 m = glm::translate(mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
@@ -41,6 +60,7 @@ void transform::set_position(vec3 p) {
         local_position_ = par->transform().inverse_transform_point(p);
     else
         local_position_ = p;
+    touch();
 }
 quat transform::rotation() const {
     if (object* p = owner_.parent()) return glm::normalize(p->transform().rotation() * local_rotation_);

@@ -2,6 +2,8 @@
 // The pose of an object: local position, rotation and scale relative to its parent,
 // with world-space views computed through the parent chain.
 
+#include <cstdint>
+
 #include "platform/core/math.h"
 
 namespace engine {
@@ -10,7 +12,7 @@ class object;
 
 class transform {
 public:
-    explicit transform(object& owner) : owner_(owner) {}
+    explicit transform(object& owner) : owner_(owner), revision_(next_revision()) {}
     transform(const transform&) = delete;
     transform& operator=(const transform&) = delete;
 
@@ -54,9 +56,21 @@ public:
     void rotate_around(vec3 point, vec3 axis, float degrees);
     void look_at(vec3 target, vec3 up = vec3_up) { set_rotation(look_rotation(target - position(), up)); }
 
+    /// Taken from one counter shared by every transform: each write to this transform (any
+    /// setter, even of the same value) and each change of its parent gives it a larger number
+    /// than any handed out before.
+    std::uint64_t revision() const { return revision_; }
+    /// The largest revision of this transform and its parents. It stays the same exactly while
+    /// the world pose and lossy scale cannot have changed, so a cache keyed on it may skip the work.
+    std::uint64_t world_revision() const;
+
 private:
     friend class object;
+    static std::uint64_t next_revision();
+    void touch() { revision_ = next_revision(); }
+
     object& owner_;
+    std::uint64_t revision_;
     vec3 local_position_{0};
     quat local_rotation_{1, 0, 0, 0};
     vec3 local_scale_{1};

@@ -214,5 +214,39 @@ TEST(Lookup, SetParentRefusesCyclesWithALogLine) {
     EXPECT_EQ(kid.sibling_index(), 1);
 }
 
+TEST(Lookup, WorldRevisionMovesWithEveryWriteUpTheChainAndOnlyThen) {
+    world w;
+    object& old_parent = w.create_object("old");
+    object& new_parent = w.create_object("new");  // written before the child: an older revision
+    object& o = w.create_object("o", &old_parent);
+    object& kid = w.create_object("kid", &o);
+    object& other = w.create_object("other");
+    engine::transform& t = o.transform();
+
+    auto moves = [&](const char* what, auto&& write) {
+        SCOPED_TRACE(what);
+        std::uint64_t before = t.world_revision();
+        write();
+        EXPECT_GT(t.world_revision(), before);
+    };
+    moves("position", [&] { t.set_position({1, 2, 3}); });
+    moves("local position", [&] { t.set_local_position({1, 2, 3}); });
+    moves("rotation", [&] { t.set_rotation(engine::euler(0, 90, 0)); });
+    moves("local rotation", [&] { t.set_local_rotation(engine::euler(0, 45, 0)); });
+    moves("scale", [&] { t.set_local_scale({2, 2, 2}); });
+    moves("the same value again", [&] { t.set_local_scale({2, 2, 2}); });
+    moves("a parent's write", [&] { old_parent.transform().set_local_scale({3, 1, 1}); });
+    moves("a new parent, world pose kept", [&] { o.set_parent(&new_parent); });
+    moves("a new parent, local pose kept", [&] { o.set_parent(&old_parent, false); });
+
+    std::uint64_t now = t.world_revision();
+    (void)t.position(), (void)t.local_to_world();
+    kid.transform().set_local_position({0, 1, 0});
+    other.transform().set_position({5, 0, 0});
+    new_parent.transform().set_position({5, 0, 0});
+    EXPECT_EQ(t.world_revision(), now) << "reads and writes off the chain leave it";
+    EXPECT_GT(kid.transform().world_revision(), now);
+}
+
 }  // namespace
 }  // namespace core_test
