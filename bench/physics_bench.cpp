@@ -1,7 +1,9 @@
 // Cost of one fixed step of 100 rigid bodies (boxes and capsules, every other one) dropped in a
 // loose pile onto a floor: through the engine (a world with physics_world, one frame of 0.02 s per
 // fixed step) and through a plain Bullet loop of the same shapes, masses, friction, damping and
-// 0.02 s steps. The ratio of the two is what the engine layer costs on top of Bullet.
+// 0.02 s steps. The ratio of the two is what the engine layer costs on top of Bullet. Bodies
+// fall asleep on both sides, as Bullet's do by default (the engine's bodies sleep the same way), so
+// towards the end of the run some of the pile is asleep on both.
 //
 // Each iteration drops the pile afresh (untimed, with one untimed first step that builds the
 // shapes) and times kSteps steps: the fall, the landing and the pile coming to rest. The time per
@@ -12,6 +14,8 @@
 //
 // The resting pile: the same drop left to settle for 10 s untimed, then kRestSteps steps timed,
 // against Bullet's own bodies, which fall asleep once at rest (Bullet's default deactivation).
+// The capsules have no rolling friction, so a few keep rolling and keep their islands awake, on
+// both sides alike; asleep_at_end counts the bodies asleep when the timing ends.
 //
 // The engine gives every body a compound shape of its colliders; BulletCompound wraps each shape
 // in a one-child compound the same way, so engine / BulletCompound is the layer's own bookkeeping
@@ -98,6 +102,11 @@ struct engine_scene {
         for (auto* b : bodies) n += engine::magnitude(b->velocity()) > kMovingSpeed;
         return n;
     }
+    int asleep() const {
+        int n = 0;
+        for (auto* b : bodies) n += b->is_sleeping();
+        return n;
+    }
     double mean_height() const {
         double y = 0;
         for (auto* b : bodies) y += b->transform().position().y;
@@ -135,7 +144,7 @@ struct bullet_scene {
     std::vector<std::unique_ptr<btCompoundShape>> compounds;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
-    bullet_scene(const std::vector<drop>& drops, bool compound, bool sleeps = false) {
+    bullet_scene(const std::vector<drop>& drops, bool compound) {
         dynamics.setGravity(btVector3(0, -9.81f, 0));
         floor_shape.setMargin(0.04f);
         floor_shape.initializePolyhedralFeatures();
@@ -160,7 +169,6 @@ struct bullet_scene {
             info.m_rollingFriction = 0;
             info.m_angularDamping = damping_for(kAngularDrag);
             bodies.push_back(std::make_unique<btRigidBody>(info));
-            if (!sleeps) bodies.back()->setActivationState(DISABLE_DEACTIVATION);
             dynamics.addRigidBody(bodies.back().get());
         }
         step();
@@ -173,6 +181,11 @@ struct bullet_scene {
     int moving() const {
         int n = 0;
         for (auto& b : bodies) n += b->getLinearVelocity().length() > kMovingSpeed;
+        return n;
+    }
+    int asleep() const {
+        int n = 0;
+        for (auto& b : bodies) n += !b->isActive();
         return n;
     }
     double mean_height() const {
@@ -188,7 +201,7 @@ template <class Scene, class... Args>
 void run_pile(benchmark::State& state, Args... args) {
     const std::vector<drop> drops = pile();
     double timed = 0;
-    int moving = 0;
+    int moving = 0, asleep = 0;
     double height = 0;
     for (auto _ : state) {
         auto scene = std::make_unique<Scene>(drops, args...);
@@ -198,18 +211,20 @@ void run_pile(benchmark::State& state, Args... args) {
         state.SetIterationTime(s);
         timed += s;
         moving = scene->moving();
+        asleep = scene->asleep();
         height = scene->mean_height();
     }
     state.counters["us_per_step"] = timed / static_cast<double>(state.iterations()) / kSteps * 1e6;
     state.counters["moving_at_end"] = moving;
     state.counters["mean_y_at_end"] = height;
+    state.counters["asleep_at_end"] = asleep;
 }
 
 template <class Scene, class... Args>
 void run_resting(benchmark::State& state, Args... args) {
     const std::vector<drop> drops = pile();
     double timed = 0;
-    int moving = 0;
+    int moving = 0, asleep = 0;
     for (auto _ : state) {
         auto scene = std::make_unique<Scene>(drops, args...);
         for (int i = 0; i < kSettleSteps; ++i) scene->step();
@@ -219,14 +234,16 @@ void run_resting(benchmark::State& state, Args... args) {
         state.SetIterationTime(s);
         timed += s;
         moving = scene->moving();
+        asleep = scene->asleep();
     }
     state.counters["us_per_step"] = timed / static_cast<double>(state.iterations()) / kRestSteps * 1e6;
     state.counters["moving_at_end"] = moving;
+    state.counters["asleep_at_end"] = asleep;
 }
 
 void EnginePile(benchmark::State& state) { run_pile<engine_scene>(state); }
 void EngineRestingPile(benchmark::State& state) { run_resting<engine_scene>(state); }
-void BulletRestingPile(benchmark::State& state) { run_resting<bullet_scene>(state, false, true); }
+void BulletRestingPile(benchmark::State& state) { run_resting<bullet_scene>(state, false); }
 void BulletPlain(benchmark::State& state) { run_pile<bullet_scene>(state, false); }
 void BulletCompound(benchmark::State& state) { run_pile<bullet_scene>(state, true); }
 

@@ -79,6 +79,8 @@ struct collider_rec {
     int child = -1;                                 // index in the owner's compound, -1 when not a compound child
     btTransform local{btTransform::getIdentity()};  // pose in the owner's frame
     pose sim_pose;                                  // world pose as the simulation last took it
+    std::uint64_t seen_revision = 0;                // the object's transform world_revision() then
+    std::uint64_t seen_bodies = 0;                  // state::bodies_revision then
     pose query_pose;                                // world pose of `query`
     bool fresh = true;                              // not yet built: fields may still be set after it was added
     bool grouped = false;                           // has joined the simulation as its fields ask
@@ -111,6 +113,8 @@ struct body_rec {
     bool configured = false;
     pose last_written;             // transform pose read back after the body last wrote it
     vec3 step_velocity{0};         // linear velocity entering the last step
+    btVector3 applied_gravity{0, 0, 0};
+    bool gravity_applied = false;  // applied_gravity set since the last reconfiguration
     pose kinematic_target;         // where a kinematic body goes in this step
     bool kinematic_moved = false;  // by move_position / move_rotation
     bool warned_mass = false;
@@ -165,6 +169,7 @@ struct state {
     std::unordered_map<const object*, body_rec*> body_on;  // the body of an object
     std::unordered_map<pair_key, pair_state, pair_hash> pairs;  // touching, as last raised
     std::vector<handle<collider>> fresh;                   // added, not yet built
+    std::uint64_t bodies_revision = 1;                     // moves whenever a body is added or dropped
 
     vec3 gravity{0, -9.81f, 0};
     long steps = 0;
@@ -178,6 +183,9 @@ struct state {
     void drop_body(body_rec& b);
     void remove_from_dynamics(collider_rec& r);
     void remove_from_dynamics(body_rec& b);
+    /// Wakes the dynamic bodies whose boxes meet `o`'s in the simulation (a sleeping body does
+    /// not notice that what it rests on moved or went away).
+    void wake_around(const btCollisionObject& o);
     // physics_sync.cpp
     void build_shape(collider_rec& r, vec3 scale, bool need_convex);
     pose collider_pose(const collider_rec& r) const;

@@ -22,6 +22,14 @@ btScalar damping_for(float drag) {
     return 1 - std::pow(keep, 1.0f / kStep);
 }
 
+bool near(const btTransform& a, const btTransform& b) {
+    constexpr btScalar kNoise = 1e-5;
+    if ((a.getOrigin() - b.getOrigin()).length2() > kNoise * kNoise) return false;
+    for (int i = 0; i < 3; ++i)
+        if ((a.getBasis()[i] - b.getBasis()[i]).length2() > kNoise * kNoise) return false;
+    return true;
+}
+
 void insert_by_serial(std::vector<collider_rec*>& list, collider_rec* r) {
     auto it = list.begin();
     while (it != list.end() && (*it)->serial < r->serial) ++it;
@@ -58,8 +66,12 @@ void state::sync_colliders() {
         collider_rec& r = *owned;
         collider& c = *r.comp;
         const transform& t = c.object().transform();
-        vec3 scale = t.lossy_scale();
-        body_rec* owner = owner_of(c);
+        // Nothing up the object's chain written and no body added or dropped since the last
+        // sync: the pose, scale and owner are as they were then.
+        const std::uint64_t revision = t.world_revision();
+        const bool same_place = revision == r.seen_revision && r.seen_bodies == bodies_revision && r.settled;
+        vec3 scale = same_place ? r.built_scale : t.lossy_scale();
+        body_rec* owner = same_place ? r.owner : owner_of(c);
         bool trigger = c.is_trigger;
         bool need_convex = trigger || (owner && !owner->comp->is_kinematic);
         bool rebuild = !(access::key(c) == r.built_key) || scale != r.built_scale || need_convex != r.built_convex;
@@ -74,24 +86,34 @@ void state::sync_colliders() {
         r.owner = owner;
         r.trigger = trigger;
 
-        pose p = collider_pose(r);
-        if (owner) {
+        pose p = same_place ? r.sim_pose : collider_pose(r);
+        if (same_place) {
+            // As placed at the last sync.
+        } else if (owner) {
             const transform& ot = owner->obj->transform();
             btTransform local = pose{ot.position(), ot.rotation()}.bt().inverse() * p.bt();
-            if (r.child >= 0 && !owner->shape_dirty && owner->compound && !(local == r.local))
+            if (r.child >= 0 && !owner->shape_dirty && owner->compound && !(local == r.local)) {
                 owner->compound->updateChildTransform(r.child, local);
+                // Worked out again from the body's new pose, the same offset comes out a
+                // rounding error apart at every step: that moves nothing, so it wakes nothing.
+                if (!near(local, r.local)) owner->body->activate(true);
+            }
             r.local = local;
         } else {
             if (!(p == r.sim_pose)) {
                 if (r.settled) r.moved = true;
                 if (r.fixed) {
+                    wake_around(*r.fixed);
                     r.fixed->setWorldTransform(p.bt());
                     dynamics.updateSingleAabb(r.fixed.get());
+                    wake_around(*r.fixed);
                 }
             }
             if (!(p == r.query_pose)) place_query(r, p);
         }
         r.sim_pose = p;
+        r.seen_revision = revision;
+        r.seen_bodies = bodies_revision;
 
         if (regroup) r.grouped = true;
         if (regroup && r.shape.shape && !trigger) {
@@ -108,6 +130,7 @@ void state::sync_colliders() {
                 r.fixed->setFriction(0.6);
                 dynamics.addCollisionObject(r.fixed.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+                wake_around(*r.fixed);
             }
         }
         if (rebuild && r.shape.shape) {
@@ -165,6 +188,11 @@ void state::sync_bodies() {
             b.body->updateInertiaTensor();
             b.body->setAngularFactor(cfg.freeze_rotation ? 0 : 1);
             if (cfg.freeze_rotation) b.body->setAngularVelocity(btVector3(0, 0, 0));
+            // A dynamic body sleeps once it and everything it touches have been still for a
+            // while; a kinematic one follows its transform and never does.
+            b.body->forceActivationState(cfg.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+            b.body->setDeactivationTime(0);
+            b.gravity_applied = false;
             b.applied = cfg;
             b.configured = true;
         }
@@ -197,18 +225,30 @@ void state::sync_bodies() {
             access::pending_force(rb) = access::pending_dv(rb) = vec3{0};
             continue;
         }
+        // Every write wakes the body; a teleport also wakes whatever rested on it where it was.
         if (moving || !(now == b.last_written)) {
+            if (!b.body->isActive()) wake_around(*b.body);
             b.body->setWorldTransform(target.bt());
             b.body->setInterpolationWorldTransform(target.bt());
+            b.body->activate(true);
         }
-        btVector3 v = b.body->getLinearVelocity() + to_bt(access::pending_dv(rb));
-        b.body->setLinearVelocity(v);
+        vec3 dv = access::pending_dv(rb);
         vec3 f = access::pending_force(rb);
+        if (dv != vec3{0} || f != vec3{0}) b.body->activate(true);
+        btVector3 v = b.body->getLinearVelocity() + to_bt(dv);
+        b.body->setLinearVelocity(v);
         if (f != vec3{0}) b.body->applyCentralForce(to_bt(f));
         access::pending_force(rb) = access::pending_dv(rb) = vec3{0};
-        b.body->setGravity(rb.use_gravity ? to_bt(gravity) : btVector3(0, 0, 0));
+        const btVector3 g = rb.use_gravity ? to_bt(gravity) : btVector3(0, 0, 0);
+        if (!b.gravity_applied || g != b.applied_gravity) {
+            b.body->setGravity(g);
+            b.applied_gravity = g;
+            b.gravity_applied = true;
+            b.body->activate(true);
+        }
         b.body->setDamping(damping_for(rb.drag), damping_for(rb.angular_drag));
         b.step_velocity = to_vec3(v);
+
     }
 }
 
@@ -221,15 +261,18 @@ void state::write_back() {
                 t.set_position_and_rotation(b.kinematic_target.position, b.kinematic_target.rotation);
             b.kinematic_moved = false;
             b.step_velocity = to_vec3(b.body->getLinearVelocity());
-        } else {
+        } else if (b.body->isActive()) {
             pose p = to_pose(b.body->getWorldTransform());
             t.set_position_and_rotation(p.position, p.rotation);
+        } else {
+            continue;  // asleep: not moved by the step, its transform already holds the pose
         }
         b.last_written = {t.position(), t.rotation()};
     }
     for (auto& [serial, owned] : colliders) {
         collider_rec& r = *owned;
-        if (r.owner) place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
+        if (r.owner && (r.owner->applied.kinematic || r.owner->body->isActive()))
+            place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
     }
 }
 

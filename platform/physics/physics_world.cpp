@@ -73,8 +73,31 @@ void state::build_fresh() {
     }
 }
 
+namespace {
+struct waker : btBroadphaseAabbCallback {
+    const btCollisionObject* self = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (obj && obj != self && obj->getUserIndex() == tag_body && !obj->isStaticOrKinematicObject())
+            obj->activate(true);
+        return true;
+    }
+};
+}  // namespace
+
+void state::wake_around(const btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    // Resting contacts may hold a little apart, within Bullet's contact distance.
+    const btVector3 slack(0.05, 0.05, 0.05);
+    waker w;
+    w.self = &o;
+    dynamics.getBroadphase()->aabbTest(lo - slack, hi + slack, w);
+}
+
 void state::remove_from_dynamics(collider_rec& r) {
     if (r.fixed) {
+        wake_around(*r.fixed);
         dynamics.removeCollisionObject(r.fixed.get());
         r.fixed.reset();
     }
@@ -93,7 +116,10 @@ void state::remove_from_dynamics(collider_rec& r) {
 }
 
 void state::remove_from_dynamics(body_rec& b) {
-    if (b.in_world) dynamics.removeRigidBody(b.body.get());
+    if (b.in_world) {
+        wake_around(*b.body);
+        dynamics.removeRigidBody(b.body.get());
+    }
     b.in_world = false;
 }
 
@@ -121,6 +147,7 @@ void state::drop_body(body_rec& b) {
     access::rec(comp) = nullptr;
     access::registered(comp) = nullptr;
     bodies.erase(b.serial);
+    ++bodies_revision;
 }
 
 body_rec* state::owner_of(const collider& c) const {
@@ -216,7 +243,6 @@ void physics_world::add(rigid_body& b) {
     r.body = std::make_unique<btRigidBody>(info);
     r.body->setUserIndex(tag_body);
     r.body->setUserPointer(&r);
-    r.body->setActivationState(DISABLE_DEACTIVATION);
     r.body->setFlags(r.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     r.body->setFriction(0.6);
     r.body->setRollingFriction(0);
@@ -230,6 +256,7 @@ void physics_world::add(rigid_body& b) {
     s.body_on[&o] = &r;
     access::rec(b) = &r;
     access::registered(b) = this;
+    ++s.bodies_revision;
     // Colliders below it are taken from their old owner (or the static set) at the next sync.
     for (auto& [serial, c] : s.colliders)
         if (c->owner != &r && s.owner_of(*c->comp) == &r) {

@@ -11,8 +11,12 @@
 //   3. dynamic bodies write their poses to their transforms;
 //   4. trigger overlaps and collisions are gathered and the contact events raised (see
 //      contact_listener.h).
-// Bodies never sleep; boxes and convex hulls touch face to face, so they come to rest. Every
-// layer collides with every other. Each collider has friction 0.6 (0.36 for a pair) and no
+// Boxes and convex hulls touch face to face, so they come to rest. A dynamic body that has been
+// nearly still (under 0.8 m/s and 1 rad/s) for 2 s, together with every body it touches, falls
+// asleep: it costs next to nothing and keeps its pose and contacts (their stay events go on)
+// until something wakes it: a write to its transform, velocity, forces, moves, mass, kinematic
+// flag, colliders or gravity (the world's included), a body reaching it, or what it rests on
+// moving or going away. Kinematic bodies never sleep. Every layer collides with every other. Each collider has friction 0.6 (0.36 for a pair) and no
 // bounce. There is no continuous collision detection: a body that moves more than its own
 // size in one step (size x 50 per second) can pass through a thin wall.
 //

@@ -36,7 +36,10 @@ void rigid_body::set_velocity(vec3 v) {
         return;
     }
     velocity_ = v;
-    if (rec_) rec_->body->setLinearVelocity(to_bt(v));
+    if (rec_) {
+        rec_->body->setLinearVelocity(to_bt(v));
+        rec_->body->activate(true);
+    }
 }
 
 vec3 rigid_body::angular_velocity() const {
@@ -50,7 +53,14 @@ void rigid_body::set_angular_velocity(vec3 degrees_per_second) {
         return;
     }
     angular_velocity_ = freeze_rotation ? vec3{0} : degrees_per_second / kDegrees;
-    if (rec_) rec_->body->setAngularVelocity(to_bt(angular_velocity_));
+    if (rec_) {
+        rec_->body->setAngularVelocity(to_bt(angular_velocity_));
+        rec_->body->activate(true);
+    }
+}
+
+bool rigid_body::is_sleeping() const {
+    return rec_ && rec_->in_world && !rec_->applied.kinematic && !rec_->body->isActive();
 }
 
 void rigid_body::add_force(vec3 f, force_mode mode, force_space space) {

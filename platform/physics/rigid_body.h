@@ -6,7 +6,8 @@
 // object's transform: writing the transform of a dynamic body's object teleports the body at
 // the next step (its velocity is kept); a kinematic body follows its transform at every step
 // and pushes dynamic bodies without being pushed. Forces are gathered and applied at the next
-// step. Only one body per object counts; a second one is ignored with a log line.
+// step. Only one body per object counts; a second one is ignored with a log line. A body at rest
+// falls asleep and any of these writes wakes it (physics_world.h).
 // Angles are degrees: angular velocity is in degrees per second.
 
 #include <cstdint>
@@ -62,6 +63,10 @@ public:
     /// Adds a push for the next step; ignored on a kinematic body. Non-finite vectors are
     /// dropped with a log line.
     void add_force(vec3 f, force_mode mode = force_mode::force, force_space space = force_space::world);
+    /// Whether the body is asleep (see physics_world.h): at rest, not simulated until woken.
+    /// Kinematic and switched-off bodies never are.
+    bool is_sleeping() const;
+
     /// Moves the body to `p` at the next step. A kinematic body sweeps there (it carries and
     /// pushes what it meets); a dynamic body is placed there.
     void move_position(vec3 p);
