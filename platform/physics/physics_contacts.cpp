@@ -143,14 +143,7 @@ bool shapes_touch(btCollisionWorld& queries, btCollisionObject& a, btCollisionOb
 
 vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocity : vec3{0}; }
 
-/// One event to raise, with what it needs kept by value or handle.
-struct event {
-    enum phase_t { enter, stay, exit } phase;
-    pair_key key;
-    pair_state pair;
-    std::vector<contact_point> points;  // from a's side
-    vec3 velocity_a{0}, velocity_b{0};
-};
+enum phase_t { enter, stay, exit };
 
 /// The contact listeners on `o`, looked up again only once its components changed.
 const std::vector<component*>& listeners_on(listener_cache& cache, const object& o) {
@@ -163,11 +156,14 @@ const std::vector<component*>& listeners_on(listener_cache& cache, const object&
     return cache.found;
 }
 
-void deliver(state& s, const event& e, bool side_a) {
-    collider* self = (side_a ? e.pair.a : e.pair.b).get();
-    collider* other = (side_a ? e.pair.b : e.pair.a).get();
-    if (!self || !other) return;
-    rigid_body* self_body = (side_a ? e.pair.body_a : e.pair.body_b).get();
+/// Raises one phase of a pair to one side. `pair` may be the live entry in state::pairs: it is
+/// copied before the first callback, which may change the map. `t` (with `points`) gives the
+/// contact for enter and stay; nullptr for exit.
+void deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pair, const touch* t,
+             const std::vector<contact_point>* points, bool side_a) {
+    collider* self = (side_a ? pair.a : pair.b).get();
+    if (!self) return;
+    rigid_body* self_body = (side_a ? pair.body_a : pair.body_b).get();
 
     std::vector<handle<component>> listeners;
     auto gather = [&](listener_cache* cache, object& o) {
@@ -181,15 +177,19 @@ void deliver(state& s, const event& e, bool side_a) {
         gather(b ? &b->listeners : nullptr, self_body->object());
     }
     if (listeners.empty()) return;
+    const pair_state snapshot = pair;
+    collider* other = (side_a ? snapshot.b : snapshot.a).get();
+    if (!other) return;
 
     collision info;
-    if (e.pair.kind == contact_kind::collision) {
+    if (snapshot.kind == contact_kind::collision) {
         info.self = self;
         info.other = other;
-        info.other_body = (side_a ? e.pair.body_b : e.pair.body_a).get();
-        if (e.phase != event::exit) {
-            info.relative_velocity = side_a ? e.velocity_a - e.velocity_b : e.velocity_b - e.velocity_a;
-            info.contacts = e.points;
+        info.other_body = (side_a ? snapshot.body_b : snapshot.body_a).get();
+        if (phase != exit && t) {
+            info.relative_velocity = side_a ? t->velocity_a - t->velocity_b : t->velocity_b - t->velocity_a;
+            info.contacts.assign(points->begin() + t->first_point,
+                                 points->begin() + t->first_point + t->point_count);
             if (!side_a)
                 for (auto& p : info.contacts) p.normal = -p.normal;
         }
@@ -198,23 +198,23 @@ void deliver(state& s, const event& e, bool side_a) {
         component* c = h.get();
         if (!c || !c->is_active_and_enabled()) continue;
         // A callback may have ended the pair (exit raised) or switched a side off.
-        if (e.phase != event::exit && !s.pairs.count(e.key)) return;
-        self = (side_a ? e.pair.a : e.pair.b).get();
-        other = (side_a ? e.pair.b : e.pair.a).get();
+        if (phase != exit && !s.pairs.count(key)) return;
+        self = (side_a ? snapshot.a : snapshot.b).get();
+        other = (side_a ? snapshot.b : snapshot.a).get();
         if (!self || !other) return;
         auto* l = dynamic_cast<contact_listener*>(c);
         if (!l) continue;
-        if (e.pair.kind == contact_kind::trigger) {
-            if (e.phase == event::enter)
+        if (snapshot.kind == contact_kind::trigger) {
+            if (phase == enter)
                 l->on_trigger_enter(*other);
-            else if (e.phase == event::stay)
+            else if (phase == stay)
                 l->on_trigger_stay(*other);
             else
                 l->on_trigger_exit(*other);
         } else {
-            if (e.phase == event::enter)
+            if (phase == enter)
                 l->on_collision_enter(info);
-            else if (e.phase == event::stay)
+            else if (phase == stay)
                 l->on_collision_stay(info);
             else
                 l->on_collision_exit(info);
@@ -222,30 +222,47 @@ void deliver(state& s, const event& e, bool side_a) {
     }
 }
 
-void raise(state& s, const event& e) {
-    if (e.phase == event::exit) {
-        if (e.pair.heard_a) deliver(s, e, true);
-        if (e.pair.heard_b) deliver(s, e, false);
-        return;
-    }
+/// An ended pair, kept by value: it has left state::pairs.
+struct ended {
+    pair_key key;
+    pair_state pair;
+};
+
+void raise_exit(state& s, const ended& e) {
+    if (e.pair.heard_a) deliver(s, exit, e.key, e.pair, nullptr, nullptr, true);
+    if (e.pair.heard_b) deliver(s, exit, e.key, e.pair, nullptr, nullptr, false);
+}
+
+void raise_touch(state& s, phase_t phase, const touch& t, const std::vector<contact_point>& points) {
     for (bool side_a : {true, false}) {
-        auto it = s.pairs.find(e.key);
+        auto it = s.pairs.find(t.key);
         if (it == s.pairs.end()) return;
-        if (e.phase == event::enter) (side_a ? it->second.heard_a : it->second.heard_b) = true;
-        deliver(s, e, side_a);
+        if (phase == enter) (side_a ? it->second.heard_a : it->second.heard_b) = true;
+        deliver(s, phase, t.key, it->second, &t, &points, side_a);
     }
 }
 
+void sort_ended(std::vector<ended>& list) {
+    std::sort(list.begin(), list.end(), [](const ended& x, const ended& y) { return x.key < y.key; });
+}
+
+/// Touching points of one collider pair in a row of one manifold, on their way into a touch.
+struct run {
+    pair_key key;
+    std::uint32_t order;  // runs of one pair keep the order they came in
+    collider_rec* x;
+    collider_rec* y;
+    std::uint32_t first, count;  // in the gathered points, from Bullet's body 0 (x) side
+};
+
 }  // namespace
 
-std::vector<touch> state::gather_touches() {
-    std::vector<touch> now;
-    std::unordered_map<pair_key, std::size_t, pair_hash> slot;
-    auto note = [&](contact_kind kind, collider_rec& x, collider_rec& y) -> touch& {
-        pair_key key = key_of(x, y);
-        auto [it, added] = slot.try_emplace(key, now.size());
-        if (added) now.emplace_back().key = key;
-        touch& t = now[it->second];
+void state::gather_touches(touches& now) {
+    now.pairs.clear();
+    now.points.clear();
+    auto add = [&](contact_kind kind, collider_rec& x, collider_rec& y) -> touch& {
+        touch& t = now.pairs.emplace_back();
+        t.key = key_of(x, y);
         t.kind = kind;
         t.a = x.serial < y.serial ? &x : &y;
         t.b = x.serial < y.serial ? &y : &x;
@@ -254,7 +271,8 @@ std::vector<touch> state::gather_touches() {
         return t;
     };
 
-    // Triggers: every trigger against whatever its box meets, on the shapes as they stand.
+    // Triggers: every trigger against whatever its box meets, on the shapes as they stand. Each
+    // pair comes up once: a pair of triggers is tested from the newer one's side only.
     for (auto& [serial, owned] : colliders) {
         collider_rec& t = *owned;
         if (!t.trigger || !t.in_query) continue;
@@ -267,11 +285,14 @@ std::vector<touch> state::gather_touches() {
             if (c->trigger && c->serial < t.serial) continue;  // tested from c's side
             if (same_body(t, *c)) continue;
             if (!t.owner && !t.moved && !c->owner && !c->moved) continue;
-            if (shapes_touch(queries, t.query, c->query, lo, hi)) note(contact_kind::trigger, t, *c);
+            if (shapes_touch(queries, t.query, c->query, lo, hi)) add(contact_kind::trigger, t, *c);
         }
     }
 
-    // Collisions: the solver's touching points, split by collider.
+    // Collisions: the solver's touching points, split by collider. One pair may have points in
+    // more than one manifold; they are kept in the order they come.
+    std::vector<run> runs;
+    std::vector<contact_point> raw;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -284,87 +305,84 @@ std::vector<touch> state::gather_touches() {
             bool x_dynamic = x->owner && !x->owner->applied.kinematic;
             bool y_dynamic = y->owner && !y->owner->applied.kinematic;
             if (!x_dynamic && !y_dynamic) continue;
-            touch& t = note(contact_kind::collision, *x, *y);
             // Bullet's normal points from body 1 to body 0.
-            vec3 normal = to_vec3(pt.m_normalWorldOnB);
-            if (t.a != x) normal = -normal;
             vec3 mid = to_vec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
-            t.points.push_back({mid, normal, static_cast<float>(pt.getDistance())});
+            if (runs.empty() || runs.back().x != x || runs.back().y != y || j == 0 ||
+                runs.back().first + runs.back().count != raw.size())
+                runs.push_back({key_of(*x, *y), static_cast<std::uint32_t>(runs.size()), x, y,
+                                static_cast<std::uint32_t>(raw.size()), 0});
+            raw.push_back({mid, to_vec3(pt.m_normalWorldOnB), static_cast<float>(pt.getDistance())});
+            ++runs.back().count;
         }
     }
-    std::sort(now.begin(), now.end(), [](const touch& x, const touch& y) { return x.key < y.key; });
-    return now;
+    std::sort(runs.begin(), runs.end(),
+              [](const run& p, const run& q) { return p.key != q.key ? p.key < q.key : p.order < q.order; });
+    for (std::size_t i = 0; i < runs.size();) {
+        touch& t = add(contact_kind::collision, *runs[i].x, *runs[i].y);
+        t.first_point = static_cast<std::uint32_t>(now.points.size());
+        for (; i < runs.size() && runs[i].key == t.key; ++i) {
+            const bool flip = t.a != runs[i].x;
+            for (std::uint32_t k = 0; k < runs[i].count; ++k) {
+                contact_point p = raw[runs[i].first + k];
+                if (flip) p.normal = -p.normal;
+                now.points.push_back(p);
+            }
+        }
+        t.point_count = static_cast<std::uint32_t>(now.points.size()) - t.first_point;
+    }
+    std::sort(now.pairs.begin(), now.pairs.end(), [](const touch& x, const touch& y) { return x.key < y.key; });
 }
 
-namespace {
-
-void by_key(std::vector<event>& events) {
-    std::sort(events.begin(), events.end(), [](const event& x, const event& y) { return x.key < y.key; });
-}
-
-}  // namespace
-
-void state::raise_events(std::vector<touch> now) {
-    std::vector<event> exits, enters, stays;
-    auto make = [](event::phase_t phase, const pair_key& key, const pair_state& p) {
-        event e{phase, key, p, {}, {}, {}};
-        return e;
+void state::raise_events(const touches& now) {
+    auto touching_now = [&](const pair_key& key) -> const touch* {
+        auto it = std::lower_bound(now.pairs.begin(), now.pairs.end(), key,
+                                   [](const touch& t, const pair_key& k) { return t.key < k; });
+        return it != now.pairs.end() && it->key == key ? &*it : nullptr;
     };
-    std::unordered_map<pair_key, contact_kind, pair_hash> kind_now;
-    kind_now.reserve(now.size());
-    for (const touch& t : now) kind_now.emplace(t.key, t.kind);
+    std::vector<ended> exits;
     for (auto it = pairs.begin(); it != pairs.end();) {
-        auto found = kind_now.find(it->first);
-        if (found == kind_now.end() || found->second != it->second.kind) {
-            exits.push_back(make(event::exit, it->first, it->second));
+        const touch* t = touching_now(it->first);
+        if (!t || t->kind != it->second.kind) {
+            exits.push_back({it->first, it->second});
             it = pairs.erase(it);
         } else {
             ++it;
         }
     }
-    by_key(exits);
-    for (touch& t : now) {
-        const pair_key& key = t.key;
-        auto it = pairs.find(key);
-        bool fresh = it == pairs.end();
+    sort_ended(exits);
+
+    std::vector<const touch*> enters, stays;
+    for (const touch& t : now.pairs) {
+        auto [it, fresh] = pairs.try_emplace(t.key);
+        pair_state& p = it->second;
         if (fresh) {
-            pair_state p;
             p.kind = t.kind;
             p.a = t.a->alive;
             p.b = t.b->alive;
-            it = pairs.emplace(key, p).first;
         }
-        it->second.body_a = t.a->owner ? t.a->owner->alive : handle<rigid_body>();
-        it->second.body_b = t.b->owner ? t.b->owner->alive : handle<rigid_body>();
-        event e = make(fresh ? event::enter : event::stay, key, it->second);
-        e.points = std::move(t.points);
-        e.velocity_a = t.velocity_a;
-        e.velocity_b = t.velocity_b;
-        (fresh ? enters : stays).push_back(std::move(e));
+        rigid_body* body_a = t.a->owner ? t.a->owner->comp : nullptr;
+        rigid_body* body_b = t.b->owner ? t.b->owner->comp : nullptr;
+        if (fresh || p.body_a.get() != body_a) p.body_a = handle<rigid_body>(body_a);
+        if (fresh || p.body_b.get() != body_b) p.body_b = handle<rigid_body>(body_b);
+        (fresh ? enters : stays).push_back(&t);
     }
-    for (auto& e : exits) raise(*this, e);
-    for (auto& e : enters) raise(*this, e);
-    for (auto& e : stays) {
-        auto it = pairs.find(e.key);
-        if (it == pairs.end()) continue;
-        e.pair.heard_a = it->second.heard_a;
-        e.pair.heard_b = it->second.heard_b;
-        raise(*this, e);
-    }
+    for (const ended& e : exits) raise_exit(*this, e);
+    for (const touch* t : enters) raise_touch(*this, enter, *t, now.points);
+    for (const touch* t : stays) raise_touch(*this, stay, *t, now.points);
 }
 
 void state::raise_exits_for(std::uint64_t serial) {
-    std::vector<event> exits;
+    std::vector<ended> exits;
     for (auto it = pairs.begin(); it != pairs.end();) {
         if (it->first.first == serial || it->first.second == serial) {
-            exits.push_back(event{event::exit, it->first, it->second, {}, {}, {}});
+            exits.push_back({it->first, it->second});
             it = pairs.erase(it);
         } else {
             ++it;
         }
     }
-    by_key(exits);
-    for (auto& e : exits) raise(*this, e);
+    sort_ended(exits);
+    for (const ended& e : exits) raise_exit(*this, e);
 }
 
 }  // namespace physics_detail

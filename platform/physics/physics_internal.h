@@ -115,6 +115,9 @@ struct body_rec {
     vec3 step_velocity{0};         // linear velocity entering the last step
     btVector3 applied_gravity{0, 0, 0};
     bool gravity_applied = false;  // applied_gravity set since the last reconfiguration
+    float applied_drag = 0, applied_angular_drag = 0;
+    bool damping_applied = false;
+    std::uint64_t seen_revision = 0;  // the transform's world_revision() as last_written was taken
     pose kinematic_target;         // where a kinematic body goes in this step
     bool kinematic_moved = false;  // by move_position / move_rotation
     bool warned_mass = false;
@@ -143,8 +146,14 @@ struct touch {
     contact_kind kind = contact_kind::trigger;
     collider_rec* a = nullptr;  // the older collider
     collider_rec* b = nullptr;
-    std::vector<contact_point> points;  // from a's side
+    std::uint32_t first_point = 0, point_count = 0;  // in touches::points, from a's side
     vec3 velocity_a{0}, velocity_b{0};
+};
+
+/// The pairs touching after a step, in key order, with their contact points.
+struct touches {
+    std::vector<touch> pairs;
+    std::vector<contact_point> points;
 };
 
 struct state {
@@ -174,6 +183,7 @@ struct state {
     vec3 gravity{0, -9.81f, 0};
     long steps = 0;
     std::set<std::string> warned;
+    touches touching;  // kept between steps for its storage
 
     /// Logs `line` the first time it comes up.
     void warn_once(const std::string& line);
@@ -198,8 +208,8 @@ struct state {
     body_rec* owner_of(const collider& c) const;
     // physics_contacts.cpp
     /// The pairs touching now, in key order.
-    std::vector<touch> gather_touches();
-    void raise_events(std::vector<touch> now);
+    void gather_touches(touches& now);
+    void raise_events(const touches& now);
     void raise_exits_for(std::uint64_t serial);
 };
 

@@ -208,16 +208,23 @@ void state::sync_bodies() {
             b.in_world = true;
         }
 
-        pose now{t.position(), t.rotation()};
-        bool moving = access::has_move_position(rb) || access::has_move_rotation(rb);
-        pose target = now;
-        if (!cfg.kinematic && now == b.last_written) target = to_pose(b.body->getWorldTransform());
-        if (access::has_move_position(rb)) target.position = access::move_position(rb);
-        if (access::has_move_rotation(rb)) target.rotation = access::move_rotation(rb);
-        access::has_move_position(rb) = access::has_move_rotation(rb) = false;
+        // Unwritten since the body last wrote or read it, the transform still holds that pose.
+        const std::uint64_t revision = t.world_revision();
+        const pose now = revision == b.seen_revision ? b.last_written : pose{t.position(), t.rotation()};
+        b.seen_revision = revision;
+        const bool moving = access::has_move_position(rb) || access::has_move_rotation(rb);
+        auto target_of = [&] {
+            pose target = now;
+            if (!cfg.kinematic && now == b.last_written) target = to_pose(b.body->getWorldTransform());
+            if (access::has_move_position(rb)) target.position = access::move_position(rb);
+            if (access::has_move_rotation(rb)) target.rotation = access::move_rotation(rb);
+            access::has_move_position(rb) = access::has_move_rotation(rb) = false;
+            return target;
+        };
 
         if (cfg.kinematic) {
             // A move sweeps (Bullet derives the velocity from the last pose); a transform write jumps.
+            const pose target = target_of();
             b.body->setWorldTransform(target.bt());
             if (!moving) b.body->setInterpolationWorldTransform(target.bt());
             b.kinematic_target = target;
@@ -227,18 +234,12 @@ void state::sync_bodies() {
         }
         // Every write wakes the body; a teleport also wakes whatever rested on it where it was.
         if (moving || !(now == b.last_written)) {
+            const pose target = target_of();
             if (!b.body->isActive()) wake_around(*b.body);
             b.body->setWorldTransform(target.bt());
             b.body->setInterpolationWorldTransform(target.bt());
             b.body->activate(true);
         }
-        vec3 dv = access::pending_dv(rb);
-        vec3 f = access::pending_force(rb);
-        if (dv != vec3{0} || f != vec3{0}) b.body->activate(true);
-        btVector3 v = b.body->getLinearVelocity() + to_bt(dv);
-        b.body->setLinearVelocity(v);
-        if (f != vec3{0}) b.body->applyCentralForce(to_bt(f));
-        access::pending_force(rb) = access::pending_dv(rb) = vec3{0};
         const btVector3 g = rb.use_gravity ? to_bt(gravity) : btVector3(0, 0, 0);
         if (!b.gravity_applied || g != b.applied_gravity) {
             b.body->setGravity(g);
@@ -246,9 +247,24 @@ void state::sync_bodies() {
             b.gravity_applied = true;
             b.body->activate(true);
         }
-        b.body->setDamping(damping_for(rb.drag), damping_for(rb.angular_drag));
+        if (!b.damping_applied || rb.drag != b.applied_drag || rb.angular_drag != b.applied_angular_drag) {
+            b.body->setDamping(damping_for(rb.drag), damping_for(rb.angular_drag));
+            b.applied_drag = rb.drag;
+            b.applied_angular_drag = rb.angular_drag;
+            b.damping_applied = true;
+        }
+        const vec3 dv = access::pending_dv(rb);
+        const vec3 f = access::pending_force(rb);
+        if (dv == vec3{0} && f == vec3{0}) {
+            b.step_velocity = to_vec3(b.body->getLinearVelocity());
+            continue;
+        }
+        b.body->activate(true);
+        btVector3 v = b.body->getLinearVelocity() + to_bt(dv);
+        b.body->setLinearVelocity(v);
+        if (f != vec3{0}) b.body->applyCentralForce(to_bt(f));
+        access::pending_force(rb) = access::pending_dv(rb) = vec3{0};
         b.step_velocity = to_vec3(v);
-
     }
 }
 
@@ -268,11 +284,19 @@ void state::write_back() {
             continue;  // asleep: not moved by the step, its transform already holds the pose
         }
         b.last_written = {t.position(), t.rotation()};
+        b.seen_revision = t.world_revision();
     }
     for (auto& [serial, owned] : colliders) {
         collider_rec& r = *owned;
-        if (r.owner && (r.owner->applied.kinematic || r.owner->body->isActive()))
-            place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
+        if (!r.owner || !(r.owner->applied.kinematic || r.owner->body->isActive())) continue;
+        place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
+        // Nothing but these writes has touched the transforms since the sync, and they move
+        // bodies, not their colliders within them: the next sync may take the collider as it
+        // stands now without working its offset out again.
+        if (r.seen_revision && r.seen_bodies == bodies_revision) {
+            r.sim_pose = collider_pose(r);
+            r.seen_revision = r.comp->object().transform().world_revision();
+        }
     }
 }
 
@@ -287,7 +311,11 @@ void physics_world::fixed_step(world&) {
     // Keeps the query tree balanced (the pair cache is a null one: no pairs are kept).
     s.query_broadphase.calculateOverlappingPairs(&s.query_dispatcher);
     ++s.steps;
-    s.raise_events(s.gather_touches());
+    // Taken out while the events run, so that nothing they set off can write over it.
+    touches now = std::move(s.touching);
+    s.gather_touches(now);
+    s.raise_events(now);
+    s.touching = std::move(now);
 }
 
 void physics_world::sync_transforms() {
