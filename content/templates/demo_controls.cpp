@@ -1,6 +1,8 @@
 #include "content/templates/templates.h"
 #include "content/templates/ui_parts.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/DemoMenu.h"
@@ -35,15 +37,26 @@ void BuildDemoControls(engine::object& root) {
     menuButton.add_component<HideInPC>();
     menu.menuButton = &menuButton;
 
-    // The panel: a dimmed screen with the menu column and the settings column side by side. The
-    // level runs on behind it, so its title promises no pause.
+    // The panel: a dimmed screen with the menu column and the settings column side by side, or
+    // one above the other where the screen is too narrow for both (portrait). The level runs on
+    // behind it, so its title promises no pause.
     engine::object& panel = w.create_object("DemoMenuPanel", &root);
     Fill(panel);
     panel.add_component<engine::ui::image>(engine::vec4{0, 0, 0, 0.6f});
-    AddRow(panel, 40);
     menu.demoMenuObject = &panel;
+    engine::object& columns = w.create_object("Columns", &panel);
+    auto& columnsRect = Fill(columns);
+    columnsRect.set_anchors({0, 0.5f}, {1, 0.5f});
+    columnsRect.pivot = {0.5f, 0.5f};
+    auto& grid = columns.add_component<engine::ui::grid_layout_group>();
+    grid.cell_size = {620, 480};
+    grid.spacing = {16, 24};
+    grid.padding = {12, 12, 0, 0};
+    grid.child_alignment = engine::ui::alignment::middle_center;
+    columns.add_component<engine::ui::content_size_fitter>().vertical_fit = engine::ui::fit_mode::preferred_size;
+    ShrinkToFit(columns, 8);  // a screen too short for two boxes above each other
 
-    engine::object& pause = AddPanel(w, panel, "MenuColumn", {480, 480}, palette::panel_solid);
+    engine::object& pause = AddPanel(w, columns, "MenuColumn", {620, 480}, palette::panel_solid);
     AddColumn(pause, 16).padding = {20, 20, 24, 24};
     AddLabel(w, pause, "MenuTitleText", {"Menu", "Меню", "Menü"}, {440, 52}, 40);
     engine::object& resume =
@@ -57,7 +70,7 @@ void BuildDemoControls(engine::object& root) {
     engine::ui::toggle& fps =
         AddToggle(w, pause, "FrameRateToggle", {"Show FPS", "Показывать FPS", "FPS göster"}, false, {400, 44});
 
-    AddSettingsPanel(w, panel, root, false);
+    AddSettingsPanel(w, columns, root, false);
 
     engine::handle<DemoMenu> m(menu);
     OnClick(menuButton, menu, [m] { m->ToggleMenu(); });

@@ -121,6 +121,7 @@ SkinShopParts AddSkinShop(engine::world& w) {
 
     engine::object& side = AddPanel(w, shop, "ShopPanel", {820, 700}, palette::panel_solid);
     Place(side, {0, 0.5f}, {10, 0}, {820, 700});
+    ShrinkToFit(side, 8);  // narrower on a portrait screen
     Text(w, side, "ShopTitle", "SHOP", {0, 1}, {190, -14}, {300, 60}, 46, kGold).align = engine::ui::alignment::middle_left;
     engine::object& coin = w.create_object("ShopCoinIcon", &side);
     Place(coin, {1, 1}, {-250, -24}, {40, 40});

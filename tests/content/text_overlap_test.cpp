@@ -1,8 +1,8 @@
 // No two texts a player sees sit on each other, and none runs out of its own box or off the
 // screen: each scene is played in a landscape and a portrait window, on desktop and on a touch
 // device, in each language (and as the guard where the scene has one), and looked at after the
-// intro, during play and on the round's end panels. The boxes are what the renderer's glyphs
-// cover (see screen_texts.h).
+// intro, during play, with the in-level menu open, on the round's end panels and on the screens
+// the menus' buttons open. The boxes are what the renderer's glyphs cover (see screen_texts.h).
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "challenge/cookie/CookieNewScript.h"
 #include "challenge/glass_bridge/GlassesFailedTrigger.h"
@@ -24,6 +25,7 @@
 #include "platform/physics/collider.h"
 #include "player/Player.h"
 #include "player/PlayerSecurity.h"
+#include "shell/DemoMenu.h"
 #include "tests/content/content_fixture.h"
 #include "tests/content/screen_texts.h"
 
@@ -70,6 +72,15 @@ const std::map<std::string, Lose>& LevelLosses() {
     return losses;
 }
 
+// Screens that open from a button of the scene, each looked at once opened.
+const std::map<std::string, std::vector<const char*>>& ButtonScreens() {
+    static const std::map<std::string, std::vector<const char*>> screens = {
+        {"MenuMain", {"SettingsButton", "ModesButton"}},
+        {"Main", {"ShopButton", "DailyRewardButton"}},
+    };
+    return screens;
+}
+
 class TextOverlap : public ContentTest, public ::testing::WithParamInterface<std::tuple<std::string, Window>> {
 protected:
     void Open(const std::string& scene, const Window& win, const char* language) {
@@ -78,6 +89,23 @@ protected:
         engine::device::of(*w).set_touch(win.touch);
         engine::input_state::of(*w).set_screen_size({static_cast<float>(win.width), static_cast<float>(win.height)});
         ASSERT_TRUE(w->load_scene_now(scene));
+    }
+    // The in-level menu over the level (the key on desktop, the menu button on touch), looked at
+    // and closed again.
+    void OpenLevelMenu(const Window& win, const std::string& where) {
+        DemoMenu* menu = w->find_component<DemoMenu>();
+        if (!menu) return;
+        if (win.touch) {
+            engine::object* button = w->find("MenuButton");
+            if (!button || !button->active_in_hierarchy()) return ADD_FAILURE() << "no menu button on touch";
+            Tap("MenuButton");
+        } else {
+            Press(menu->menuKey);
+        }
+        Run(0.5f);
+        Look(win, where + " with the menu open");
+        menu->SetMenuEnabled(false);
+        Step();
     }
     // The one playing: the active player object (the cookie test's stays inactive).
     Player* Playing() {
@@ -151,6 +179,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrIsClipped) {
                 Look(win, where + " at " + std::to_string(static_cast<int>(m)) + " s");
             }
             if (guard) continue;  // the guard's round ends as the contestant's does
+            OpenLevelMenu(win, where);
             Player* player = Playing();
             if (!player) continue;
             if (auto it = LevelLosses().find(scene); it != LevelLosses().end()) it->second(*w, *player);
@@ -167,6 +196,19 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrIsClipped) {
             Run(1.5f);
             Look(win, where + " won");
         }
+    // The screens a button opens.
+    if (auto it = ButtonScreens().find(scene); it != ButtonScreens().end())
+        for (const char* language : kLanguages)
+            for (const char* button : it->second) {
+                Player::PlayerIsSecurity = false;
+                Open(scene, win, language);
+                Run(2.5f);
+                if (engine::object* daily = w->find("DailyRewardModal"); daily && daily->active_self())
+                    Tap("DailyRewardCloseButton");
+                Tap(button);
+                Run(1.0f);
+                Look(win, std::string(language) + " after " + button);
+            }
     EXPECT_TRUE(faults_.empty()) << scene << " in " << Name(win) << ":" << faults_;
 }
 
