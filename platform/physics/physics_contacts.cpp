@@ -233,7 +233,26 @@ void raise_exit(state& s, const ended& e) {
     if (e.pair.heard_b) deliver(s, exit, e.key, e.pair, nullptr, nullptr, false);
 }
 
+/// Whether a side of the pair has a contact listener now (its collider's object or its body's).
+bool heard_by(const pair_state& pair, bool side_a) {
+    collider* self = (side_a ? pair.a : pair.b).get();
+    if (!self) return false;
+    collider_rec* r = access::rec(*self);
+    if (!r || !listeners_on(r->listeners, self->object()).empty()) return true;
+    rigid_body* body = (side_a ? pair.body_a : pair.body_b).get();
+    if (!body || &body->object() == &self->object()) return false;
+    body_rec* b = access::rec(*body);
+    return !b || !listeners_on(b->listeners, body->object()).empty();
+}
+
 void raise_touch(state& s, phase_t phase, const touch& t, const std::vector<contact_point>& points) {
+    // Most pairs have no listener on either side: then no callback can run in between, and
+    // the pair needs only its bookkeeping.
+    if (auto it = s.pairs.find(t.key); it != s.pairs.end() && !heard_by(it->second, true) &&
+                                       !heard_by(it->second, false)) {
+        if (phase == enter) it->second.heard_a = it->second.heard_b = true;
+        return;
+    }
     for (bool side_a : {true, false}) {
         auto it = s.pairs.find(t.key);
         if (it == s.pairs.end()) return;
@@ -273,8 +292,8 @@ void state::gather_touches(touches& now) {
 
     // Triggers: every trigger against whatever its box meets, on the shapes as they stand. Each
     // pair comes up once: a pair of triggers is tested from the newer one's side only.
-    for (auto& [serial, owned] : colliders) {
-        collider_rec& t = *owned;
+    for (collider_rec* each : step_triggers) {
+        collider_rec& t = *each;
         if (!t.trigger || !t.in_query) continue;
         btVector3 lo, hi;
         box_of(t.query, lo, hi);

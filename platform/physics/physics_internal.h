@@ -184,6 +184,9 @@ struct state {
     long steps = 0;
     std::set<std::string> warned;
     touches touching;  // kept between steps for its storage
+    // Listed by each step's collider sync, in creation order, for the rest of that step.
+    std::vector<collider_rec*> step_triggers;   // triggers in the query world
+    std::vector<collider_rec*> step_on_bodies;  // colliders that belong to a body
 
     /// Logs `line` the first time it comes up.
     void warn_once(const std::string& line);

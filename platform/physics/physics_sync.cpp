@@ -62,6 +62,8 @@ void state::place_query(collider_rec& r, const pose& p) {
 
 void state::sync_colliders() {
     build_fresh();
+    step_triggers.clear();
+    step_on_bodies.clear();
     for (auto& [serial, owned] : colliders) {
         collider_rec& r = *owned;
         collider& c = *r.comp;
@@ -140,6 +142,8 @@ void state::sync_colliders() {
             r.in_query = true;
         }
         r.settled = true;
+        if (r.trigger && r.in_query) step_triggers.push_back(&r);
+        if (r.owner) step_on_bodies.push_back(&r);
     }
 }
 
@@ -286,8 +290,8 @@ void state::write_back() {
         b.last_written = {t.position(), t.rotation()};
         b.seen_revision = t.world_revision();
     }
-    for (auto& [serial, owned] : colliders) {
-        collider_rec& r = *owned;
+    for (collider_rec* each : step_on_bodies) {
+        collider_rec& r = *each;
         if (!r.owner || !(r.owner->applied.kinematic || r.owner->body->isActive())) continue;
         place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
         // Nothing but these writes has touched the transforms since the sync, and they move
