@@ -15,8 +15,10 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "platform/render/outline.h"
 #include "platform/ui/text.h"
 #include "player/AnimationControl.h"
@@ -86,6 +88,8 @@ engine::object& AddGuardPlayer(engine::world& w, vec3 at) {
     o.set_tag("Player");
     o.transform().set_position(at);
     o.add_component<PlayerSecurity>();
+    // The camera the guard's shots start from (the player takes it when it starts).
+    w.create_object("GuardCamera", &o).add_component<engine::camera>();
     o.add_component<Player>();
     return o;
 }
@@ -197,11 +201,17 @@ SecurityController& AddKillOrder(engine::world& w) {
 }
 
 void GuardShot(Player& guard, engine::object& bot) {
-    auto* common = bot.get_component<BotCommon>();
-    ASSERT_NE(common, nullptr);
-    if (!guard.OnShootInBot(*common, common->isDie, common->BotFailed)) return;
-    common->OnDie();
-    if (auto* controller = bot.get_component<BotController>()) controller->DieBot();
+    engine::camera* cam = guard._camera.get();
+    ASSERT_NE(cam, nullptr) << "the guard has no camera";
+    const auto* box = bot.get_component<engine::box_collider>();
+    ASSERT_NE(box, nullptr);
+    engine::physics_world::of(guard.world()).sync_transforms();
+    // From just above the bot's body, straight down, so that nothing else is in the way.
+    const engine::vec3 at = box->world_bounds().center;
+    cam->transform().set_position(at + engine::vec3{0, box->world_bounds().extents.y + 0.4f, 0});
+    cam->transform().set_rotation(engine::look_rotation(engine::vec3{0, -1, 0.05f}));
+    guard._timerShoot = guard.timeReload;  // the gun is ready
+    guard.Shoot();
 }
 
 std::vector<RocketScript*> Rockets(const engine::world& w) { return w.find_components<RocketScript>(); }

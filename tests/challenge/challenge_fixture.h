@@ -40,7 +40,7 @@ void AddFloor(engine::world& w);
 /// the child "PlayerTrigger" (tagged "Player", trigger), an animator on "Model" taken by its
 /// AnimationControl, and a bat ("PlayerBat", reach radius 1.5) swung by a BatControllerUser.
 engine::object& AddContestant(engine::world& w, engine::vec3 at);
-/// The guard "Player": Player and PlayerSecurity, no body.
+/// The guard "Player": Player and PlayerSecurity with the child camera "GuardCamera", no body.
 engine::object& AddGuardPlayer(engine::world& w, engine::vec3 at);
 /// A red-light bot "Bot<n>": BotCommon, BotController (finish: `finish`), kinematic body, box
 /// collider, nav agent, animator, an outline, and its bat child "Bat" (reach radius 1.2).
@@ -59,8 +59,9 @@ SecurityController& AddKillOrder(engine::world& w);
 /// (tagged "BatPrefabTag", falling box).
 void RegisterTemplates(engine::world& w);
 
-/// A guard's shot at a bot, scored as the guard player scores it: a living bot is listed and
-/// killed (OnDie, then DieBot), a dead one is ignored.
+/// The guard's own shot (`Player::Shoot`, the gun made ready) from just above the bot's body,
+/// straight down: a living bot is hit, scored and killed through its own components; a dead
+/// one, its body switched off, is missed.
 void GuardShot(Player& guard, engine::object& bot);
 
 std::vector<RocketScript*> Rockets(const engine::world& w);
