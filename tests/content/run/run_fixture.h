@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tests/content/content_fixture.h"
@@ -26,6 +27,7 @@ bool IntroOver(const engine::world& w);
 
 enum class LevelEnd { Won, Lost, TimedOut };
 const char* ToString(LevelEnd end);
+inline void PrintTo(LevelEnd end, std::ostream* os) { *os << ToString(end); }
 
 class RunTest : public content_test::ContentTest {
 protected:
