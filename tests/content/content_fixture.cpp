@@ -11,6 +11,15 @@
 
 namespace content_test {
 
+std::vector<std::string> PlayedScenes() {
+    engine::world w(1);
+    content::register_content(w);
+    std::vector<std::string> names;
+    for (const std::string& name : w.scene_names())
+        if (name != content::boot_scene) names.push_back(name);
+    return names;
+}
+
 ContentTest::ContentTest() { NewWorld(); }
 
 void ContentTest::NewWorld(std::uint64_t seed) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "tests/support/game_test.h"
@@ -20,6 +21,9 @@ inline constexpr float kFrame = 1.0f / 30.0f;
 using test_support::CountNamed;
 using test_support::FindAny;
 using test_support::ResetProcessState;
+
+/// Every registered scene but the boot scene, which only opens the hub.
+std::vector<std::string> PlayedScenes();
 
 class ContentTest : public test_support::GameTest {
 protected:

@@ -78,15 +78,6 @@ TEST_P(LanguagesTest, NoLabelStaysEnglishInRussianOrTurkish) {
     EXPECT_TRUE(untranslated.empty()) << scene << ": labels left in English:" << untranslated;
 }
 
-// Every registered scene but the boot scene, which only opens the hub.
-std::vector<std::string> PlayedScenes() {
-    engine::world w(1);
-    content::register_content(w);
-    std::vector<std::string> names;
-    for (const std::string& name : w.scene_names())
-        if (name != content::boot_scene) names.push_back(name);
-    return names;
-}
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, LanguagesTest, ::testing::ValuesIn(PlayedScenes()),
                          [](const ::testing::TestParamInfo<std::string>& info) {

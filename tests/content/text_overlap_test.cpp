@@ -212,14 +212,6 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrIsClipped) {
     EXPECT_TRUE(faults_.empty()) << scene << " in " << Name(win) << ":" << faults_;
 }
 
-std::vector<std::string> PlayedScenes() {
-    engine::world w(1);
-    content::register_content(w);
-    std::vector<std::string> names;
-    for (const std::string& name : w.scene_names())
-        if (name != content::boot_scene) names.push_back(name);
-    return names;
-}
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, TextOverlap,
                          ::testing::Combine(::testing::ValuesIn(PlayedScenes()), ::testing::ValuesIn(kWindows)),
