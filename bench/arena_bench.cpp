@@ -8,15 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <numeric>
 #include <string>
-#include <vector>
 
 #include "arena/ItalianMemGameController.h"
 #include "arena/WithHealth.h"
+#include "bench/frame_timing.h"
 #include "bench/ratio_report.h"
 #include "content/register.h"
 #include "content/scenes/scenes.h"
@@ -68,17 +65,7 @@ std::unique_ptr<engine::world> ArenaInFight(int fighters) {
 }
 
 void Time(benchmark::State& state, engine::world& w, const std::string& label) {
-    std::vector<double> ms;
-    ms.reserve(kTimedFrames);
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Frame(w);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    std::sort(ms.begin(), ms.end());
-    state.counters["mean_ms"] = mean;
-    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    const double mean = bench::time_frames(state, [&] { Frame(w); });
     state.counters["budget"] = mean / 1000.0 / kFrame;
     state.SetLabel(label);
 }

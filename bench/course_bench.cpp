@@ -7,13 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <numeric>
 #include <string>
-#include <vector>
 
+#include "bench/frame_timing.h"
 #include "bench/ratio_report.h"
 #include "content/register.h"
 #include "platform/core/log.h"
@@ -43,17 +40,7 @@ void RunScene(benchmark::State& state, const char* scene) {
     content::register_content(*w);
     w->load_scene_now(scene);
     for (float t = 0; t < kWarmUpSeconds; t += kFrame) Frame(*w);
-    std::vector<double> ms;
-    ms.reserve(kTimedFrames);
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Frame(*w);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    std::sort(ms.begin(), ms.end());
-    state.counters["mean_ms"] = mean;
-    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    bench::time_frames(state, [&] { Frame(*w); });
     state.SetLabel(scene);
 }
 

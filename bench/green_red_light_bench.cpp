@@ -8,13 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <numeric>
-#include <vector>
 #include <memory>
 #include <string>
 
+#include "bench/frame_timing.h"
 #include "bench/ratio_report.h"
 #include "content/register.h"
 #include "content/scenes/scenes.h"
@@ -51,17 +48,7 @@ void RunLevel(benchmark::State& state, int bots) {
     engine::log_capture quiet;  // the level logs its phases and rockets
     auto w = LoadLevel(bots);
     for (float t = 0; t < kWarmUpSeconds; t += kFrame) Frame(*w);
-    std::vector<double> ms;
-    ms.reserve(kTimedFrames);
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Frame(*w);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    std::sort(ms.begin(), ms.end());
-    state.counters["mean_ms"] = mean;
-    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    const double mean = bench::time_frames(state, [&] { Frame(*w); });
     state.counters["budget"] = mean / 1000.0 / kFrame;
     state.SetLabel(std::to_string(bots) + " bots");
 }
