@@ -84,13 +84,15 @@ public:
     void stop_routine(routine_handle h);
     void stop_all_routines();
 
-    // Lifecycle hooks. See world.h for the order.
+    // Lifecycle hooks. See world.h for the order. The empty per-frame hooks below tell the world
+    // that this component's class does not have them, and it stops calling them: an override
+    // must not call them.
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void fixed_update() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    virtual void fixed_update() { lacks_hooks_ |= lacks_fixed_update; }
+    virtual void update() { lacks_hooks_ |= lacks_update; }
+    virtual void late_update() { lacks_hooks_ |= lacks_late_update; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_application_focus(bool /*focused*/) {}
@@ -115,7 +117,10 @@ private:
     void cancel_invoke_key(const invoke_key& key);
     bool is_invoking_key(const invoke_key& key) const;
 
+    enum : unsigned char { lacks_fixed_update = 1, lacks_update = 2, lacks_late_update = 4 };
+
     engine::object* object_ = nullptr;
+    unsigned char lacks_hooks_ = 0;  // the per-frame hooks found to be the empty ones above
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;

@@ -298,6 +298,45 @@ void world::each_live_component(Fn&& fn) {
     }
 }
 
+void world::run_hook(int list, unsigned char lacks, void (component::*hook)()) {
+    // Components started while the list runs go on it after this pass (run_starts), so reading
+    // by index stays valid while entries are kept in place and the list only grows at its end.
+    count_scope running(running_hooks_);
+    auto& slots = hook_lists_[list];
+    const std::size_t n = slots.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t slot = slots[i];
+        component* c = components_[slot];
+        if (!c || (c->lacks_hooks_ & lacks)) continue;
+        slots[kept++] = slot;
+        if (!c->enabled_ || !c->object_->active_in_hierarchy_ || c->destroy_requested_ || c->object_->is_destroying())
+            continue;
+        (c->*hook)();
+        if (c->lacks_hooks_ & lacks) --kept;
+    }
+    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void world::list_started(const std::vector<std::size_t>& started) {
+    if (started.empty()) return;
+    for (auto& slots : hook_lists_) {
+        const std::size_t middle = slots.size();
+        slots.insert(slots.end(), started.begin(), started.end());
+        if (middle > 0 && slots[middle - 1] > slots[middle])
+            std::inplace_merge(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(middle), slots.end());
+    }
+}
+
+void world::rebuild_hook_lists() {
+    const unsigned char lacks[3] = {component::lacks_fixed_update, component::lacks_update, component::lacks_late_update};
+    for (int k = 0; k < 3; ++k) {
+        hook_lists_[k].clear();
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (components_[i]->started_ && !(components_[i]->lacks_hooks_ & lacks[k])) hook_lists_[k].push_back(i);
+    }
+}
+
 template <class Fn>
 void world::for_each_system(Fn&& fn) {
     // A system may remove itself or another one while the list runs.
@@ -540,10 +579,11 @@ void world::flush_destroyed() {
         drop_cancelled_calls();
     }
     // Compact the lists once they are mostly holes.
-    if (components_.size() > 64 && component_holes_ * 2 > components_.size()) {
+    if (components_.size() > 64 && component_holes_ * 2 > components_.size() && running_hooks_ == 0) {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
         component_holes_ = 0;
+        rebuild_hook_lists();
     }
     if (objects_.size() > 64 && object_holes_ * 2 > objects_.size()) {
         std::erase(objects_, nullptr);
@@ -733,6 +773,7 @@ void world::run_starts() {
         if (!c || c->started_ || c->is_destroying()) continue;
         if (c->awakened_ && c->enabled_ && c->object_->active_in_hierarchy_) {
             c->started_ = true;
+            just_started_.push_back(c->slot_);
             c->start();
             continue;
         }
@@ -742,6 +783,10 @@ void world::run_starts() {
     unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
                      unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
     unstarted_checked_ = kept;
+    // A start may have destroyed a component started before it: its slot is empty by now or at
+    // the end of the frame, and the hooks skip empty slots.
+    list_started(just_started_);
+    just_started_.clear();
 }
 
 void world::run_fixed_steps() {
@@ -749,7 +794,7 @@ void world::run_fixed_steps() {
     while (time_.fixed_accumulator_ >= time_state::fixed_step - 1e-7) {
         time_.fixed_accumulator_ -= time_state::fixed_step;
         time_.in_fixed_step_ = true;
-        each_live_component([](component& c) { c.fixed_update(); });
+        run_hook(0, component::lacks_fixed_update, &component::fixed_update);
         for_each_system([&](frame_system& s) { s.fixed_step(*this); });
         time_.in_fixed_step_ = false;
     }
@@ -767,10 +812,10 @@ void world::step(float unscaled_dt) {
     run_starts();
     run_fixed_steps();
     for_each_system([&](frame_system& s) { s.input_phase(*this); });
-    each_live_component([](component& c) { c.update(); });
+    run_hook(1, component::lacks_update, &component::update);
     run_due_calls();
     run_routines(false);
-    each_live_component([](component& c) { c.late_update(); });
+    run_hook(2, component::lacks_late_update, &component::late_update);
     run_routines(true);
     flush_destroyed();
     switch_scene_if_due();

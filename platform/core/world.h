@@ -266,6 +266,12 @@ private:
     void flush_creation();
     template <class Fn>
     void each_live_component(Fn&& fn);
+    /// Calls `hook` on the live components of hook list `list` (0 fixed_update, 1 update, 2
+    /// late_update), in update order, dropping those that turn out not to have it.
+    void run_hook(int list, unsigned char lacks, void (component::*hook)());
+    /// Puts newly started components (their slots, ascending) on the hook lists.
+    void list_started(const std::vector<std::size_t>& slots);
+    void rebuild_hook_lists();
     template <class Fn>
     void for_each_system(Fn&& fn);
 
@@ -274,6 +280,12 @@ private:
     std::vector<std::unique_ptr<object>> objects_;  // owning, creation order; holes until compacted
     std::vector<object*> kept_roots_, scene_roots_;
     std::vector<component*> components_;  // update order; holes until compacted
+    // Per hook (fixed_update, update, late_update), the slots in components_ of the started
+    // components that may have it, ascending (so in update order); entries whose slot has gone
+    // empty are dropped as the hook runs.
+    std::vector<std::size_t> hook_lists_[3];
+    std::vector<std::size_t> just_started_;
+    int running_hooks_ = 0;  // > 0 while a hook list is being run (slots must not move)
     std::vector<handle<component>> unstarted_;  // creation order
     // The start pass found the first unstarted_checked_ entries unable to start, and nothing has
     // been enabled, switched on or woken since unless recheck_starts_ is set: the next pass can

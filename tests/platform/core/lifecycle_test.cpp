@@ -322,6 +322,56 @@ TEST(Lifecycle, HooksThatCreateDestroyAndSwitchObjectsMidUpdate) {
     EXPECT_THAT(j.of("update"), ElementsAre("a:update", "new:update"));
 }
 
+// Has update only: the world learns that it lacks the other two hooks and stops calling them.
+struct updater : engine::component {
+    journal& j;
+    explicit updater(journal& jj) : j(jj) {}
+    void update() override { j.add(object().name() + ":update"); }
+};
+struct hookless : engine::component {};
+
+TEST(Lifecycle, PerFrameHooksKeepCreationOrderAsComponentsStartLateAndTheListsCompact) {
+    world w;
+    journal j;
+    std::vector<object*> filler;
+    auto add_filler = [&](int n) {
+        for (int i = 0; i < n; ++i) filler.push_back(&w.create_object("filler"));
+        for (object* o : filler) o->add_component<hookless>();
+    };
+    add_filler(40);
+    add_probe(w, j, "a");
+    probe& late = add_probe(w, j, "late");
+    late.set_enabled(false);  // starts only once enabled, between a and u in the order
+    w.create_object("u").add_component<updater>(j);
+    add_filler(40);
+    add_probe(w, j, "c");
+    w.step(kFrame);
+    w.step(kFrame);
+    j.clear();
+    late.set_enabled(true);
+    w.step(kFrame);
+    EXPECT_THAT(j.of("update"), ElementsAre("a:update", "late:update", "u:update", "c:update"));
+    EXPECT_THAT(j.of("late"), ElementsAre("a:late", "late:late", "c:late"));
+
+    // Most of the update list goes away at once (the world compacts it), and more come after.
+    for (object* o : filler) o->destroy();
+    w.step(kFrame);
+    add_probe(w, j, "d");
+    w.create_object("u2").add_component<updater>(j);
+    j.clear();
+    w.step(kFrame);
+    EXPECT_THAT(j.of("update"), ElementsAre("a:update", "late:update", "u:update", "c:update", "d:update", "u2:update"));
+    const auto fixed = j.of("fixed");  // one or two fixed steps in a frame
+    ASSERT_GE(fixed.size(), 4u);
+    EXPECT_THAT(std::vector(fixed.begin(), fixed.begin() + 4), ElementsAre("a:fixed", "late:fixed", "c:fixed", "d:fixed"));
+    // A component switched off and on again gets its hooks back in its place.
+    late.object().set_active(false);
+    late.object().set_active(true);
+    j.clear();
+    w.step(kFrame);
+    EXPECT_THAT(j.of("late"), ElementsAre("a:late", "late:late", "c:late", "d:late"));
+}
+
 TEST(Lifecycle, OnEnableThatSwitchesItsObjectOffLeavesItOffWithoutStart) {
     world w;
     journal j;
