@@ -12,14 +12,18 @@
 // bodies' mean height) show both sides did the same work; they differ a little, as a pile of
 // tumbling bodies is chaotic: the smallest difference in set-up changes how it lands.
 //
-// The resting pile: the same drop left to settle for 10 s untimed, then kRestSteps steps timed,
-// against Bullet's own bodies, which fall asleep once at rest (Bullet's default deactivation).
-// The capsules have no rolling friction, so a few keep rolling and keep their islands awake, on
-// both sides alike; asleep_at_end counts the bodies asleep when the timing ends.
+// The resting pile: the same drop left to settle untimed, then kRestSteps steps timed, against
+// Bullet's own bodies, which fall asleep once at rest (Bullet's default deactivation). The settle
+// is 10 s and then as long as it takes for the pile to be at rest: most of it asleep and no body
+// falling asleep or waking for 1 s (at most 30 s; settle_s says how long it took). A fixed 10 s
+// would time whichever side's big island happens to fall asleep a little later while it still
+// moves: the pile is chaotic, and Bullet's own one-child compounds sleep at 14 s. The capsules
+// have no rolling friction, so a few keep rolling and keep their islands awake, on both sides
+// alike; asleep_at_end counts the bodies asleep when the timing ends.
 //
-// The engine gives every body a compound shape of its colliders; BulletCompound wraps each shape
-// in a one-child compound the same way, so engine / BulletCompound is the layer's own bookkeeping
-// and BulletCompound / BulletPlain what the compound costs.
+// The engine gives a body whose one collider sits at its origin that collider's shape, as here,
+// and any other body a compound of its colliders. BulletCompound wraps each shape in a one-child
+// compound, so BulletCompound / BulletPlain is what such a compound costs.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -42,7 +46,9 @@ using clock_type = std::chrono::steady_clock;
 constexpr float kStep = engine::time_state::fixed_step;
 constexpr int kSteps = 250;  // 5 s: the top layer lands after about 1.1 s
 constexpr int kBodies = 100;
-constexpr int kSettleSteps = 500;  // 10 s
+constexpr int kSettleSteps = 500;     // 10 s at least
+constexpr int kMaxSettleSteps = 1500;  // 30 s at most
+constexpr int kStillSteps = 50;        // 1 s without a body falling asleep or waking
 constexpr int kRestSteps = 250;
 constexpr float kFloorSize = 40;
 constexpr float kBox = 1.0f;
@@ -224,10 +230,18 @@ template <class Scene, class... Args>
 void run_resting(benchmark::State& state, Args... args) {
     const std::vector<drop> drops = pile();
     double timed = 0;
-    int moving = 0, asleep = 0;
+    int moving = 0, asleep = 0, settled = 0;
     for (auto _ : state) {
         auto scene = std::make_unique<Scene>(drops, args...);
-        for (int i = 0; i < kSettleSteps; ++i) scene->step();
+        int steps = 0, still = 0, last = -1;
+        for (; steps < kMaxSettleSteps && (steps < kSettleSteps || still < kStillSteps || 2 * last < kBodies);
+             ++steps) {
+            scene->step();
+            const int n = scene->asleep();
+            still = n == last ? still + 1 : 0;
+            last = n;
+        }
+        settled = steps;
         const auto t0 = clock_type::now();
         for (int i = 0; i < kRestSteps; ++i) scene->step();
         const double s = std::chrono::duration<double>(clock_type::now() - t0).count();
@@ -239,6 +253,7 @@ void run_resting(benchmark::State& state, Args... args) {
     state.counters["us_per_step"] = timed / static_cast<double>(state.iterations()) / kRestSteps * 1e6;
     state.counters["moving_at_end"] = moving;
     state.counters["asleep_at_end"] = asleep;
+    state.counters["settle_s"] = settled * kStep;
 }
 
 void EnginePile(benchmark::State& state) { run_pile<engine_scene>(state); }

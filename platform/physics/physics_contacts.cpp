@@ -141,6 +141,18 @@ bool shapes_touch(btCollisionWorld& queries, btCollisionObject& a, btCollisionOb
     return hit.touching;
 }
 
+/// A simulation object whose contacts have stood still since the step before last: a static
+/// collider, or a body of one collider that has ended three steps in a row asleep. Bullet leaves
+/// the manifolds between two such objects as they were (it only refreshes a sleeping body's
+/// against a static one at the same pose), so their touches are the last step's. A moved static
+/// collider wakes the bodies around it first.
+bool frozen(const btCollisionObject* o) {
+    if (o->getUserIndex() == tag_collider) return true;
+    const auto* b = static_cast<const body_rec*>(o->getUserPointer());
+    return b->asleep_steps >= 3 && b->children.size() == 1;
+}
+bool frozen(const collider_rec& r) { return !r.owner || (r.owner->asleep_steps >= 3 && r.owner->children.size() == 1); }
+
 vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocity : vec3{0}; }
 
 enum phase_t { enter, stay, exit };
@@ -312,9 +324,14 @@ void state::gather_touches(touches& now) {
     // more than one manifold; they are kept in the order they come.
     std::vector<run> runs;
     std::vector<contact_point> raw;
+    // With nothing added, dropped or regrouped since the last gather, the pairs between frozen
+    // objects are taken from it as they were.
+    const bool reuse = structure == gathered_structure;
+    gathered_structure = structure;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (reuse && frozen(m->getBody0()) && frozen(m->getBody1())) continue;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (pt.getDistance() > kTouchSlop) continue;
@@ -350,6 +367,25 @@ void state::gather_touches(touches& now) {
         t.point_count = static_cast<std::uint32_t>(now.points.size()) - t.first_point;
     }
     std::sort(now.pairs.begin(), now.pairs.end(), [](const touch& x, const touch& y) { return x.key < y.key; });
+    if (!reuse) return;
+
+    // The frozen pairs of the last step, merged in by key, their points after this step's.
+    const touches& last = touching;
+    merged.clear();
+    std::size_t next = 0;
+    for (const touch& was : last.pairs) {
+        if (was.kind != contact_kind::collision || !frozen(*was.a) || !frozen(*was.b)) continue;
+        while (next < now.pairs.size() && now.pairs[next].key < was.key) merged.push_back(now.pairs[next++]);
+        touch& t = merged.emplace_back(was);
+        t.first_point = static_cast<std::uint32_t>(now.points.size());
+        now.points.insert(now.points.end(), last.points.begin() + was.first_point,
+                          last.points.begin() + was.first_point + was.point_count);
+        t.velocity_a = velocity_of(*t.a);
+        t.velocity_b = velocity_of(*t.b);
+    }
+    if (merged.empty()) return;
+    merged.insert(merged.end(), now.pairs.begin() + static_cast<std::ptrdiff_t>(next), now.pairs.end());
+    std::swap(now.pairs, merged);
 }
 
 void state::raise_events(const touches& now) {

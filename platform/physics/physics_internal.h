@@ -1,7 +1,8 @@
 #pragma once
 // The Bullet side of the physics world. Included only by this facility's own sources.
 //
-// Two Bullet worlds: `dynamics` simulates bodies (each a compound of its solid colliders) and
+// Two Bullet worlds: `dynamics` simulates bodies (each a compound of its solid colliders, or the
+// one collider's own shape when it sits at the body's origin) and
 // the static solid colliders; `queries` holds one object per collider, triggers included, at
 // its world pose, and answers ray casts, sphere overlaps and the trigger overlap tests.
 
@@ -76,11 +77,12 @@ struct collider_rec {
     std::unique_ptr<btCollisionObject> fixed;  // a static solid collider in the dynamics world
 
     body_rec* owner = nullptr;                      // as resolved at the last sync
-    int child = -1;                                 // index in the owner's compound, -1 when not a compound child
+    int child = -1;                                 // index in the owner's children, -1 when not one
     btTransform local{btTransform::getIdentity()};  // pose in the owner's frame
     pose sim_pose;                                  // world pose as the simulation last took it
     std::uint64_t seen_revision = 0;                // the object's transform world_revision() then
     std::uint64_t seen_bodies = 0;                  // state::bodies_revision then
+    vec3 seen_center{0};                            // the collider's centre then
     pose query_pose;                                // world pose of `query`
     bool fresh = true;                              // not yet built: fields may still be set after it was added
     bool grouped = false;                           // has joined the simulation as its fields ask
@@ -105,6 +107,7 @@ struct body_rec {
 
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* solid = nullptr;           // in the simulation: the compound or the one child's shape
     std::unique_ptr<btSphereShape> placeholder;  // stands in while the body has no solid collider
     std::vector<collider_rec*> children;         // compound order
     bool shape_dirty = true;
@@ -121,6 +124,7 @@ struct body_rec {
     pose kinematic_target;         // where a kinematic body goes in this step
     bool kinematic_moved = false;  // by move_position / move_rotation
     bool warned_mass = false;
+    int asleep_steps = 0;      // steps in a row it has ended asleep, up to 3
     listener_cache listeners;  // on the body's object
 };
 
@@ -183,7 +187,12 @@ struct state {
     vec3 gravity{0, -9.81f, 0};
     long steps = 0;
     std::set<std::string> warned;
-    touches touching;  // kept between steps for its storage
+    touches touching;  // the last step's, which the next gather takes the frozen pairs from
+    touches spare;     // storage for the next step's
+    std::vector<touch> merged;  // scratch for the gather
+    // Moves whenever anything is added to or taken out of the simulation world, or regrouped.
+    std::uint64_t structure = 1;
+    std::uint64_t gathered_structure = 0;  // `structure` at the last gather
     // Listed by each step's collider sync, in creation order, for the rest of that step.
     std::vector<collider_rec*> step_triggers;   // triggers in the query world
     std::vector<collider_rec*> step_on_bodies;  // colliders that belong to a body

@@ -1,6 +1,7 @@
 // Each physics step: take up the components' fields and the transforms, step Bullet once,
 // write the bodies back to their transforms.
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/physics_internal.h"
@@ -28,6 +29,18 @@ bool near(const btTransform& a, const btTransform& b) {
     for (int i = 0; i < 3; ++i)
         if ((a.getBasis()[i] - b.getBasis()[i]).length2() > kNoise * kNoise) return false;
     return true;
+}
+
+/// A collider at its body's origin: the body can take its shape as it is.
+bool at_origin(const collider_rec& r) { return r.owner && &r.comp->object() == r.owner->obj && r.comp->center == vec3{0}; }
+
+/// The inertia a compound of `shape` works out: that of the box around it.
+btVector3 box_inertia(const btCollisionShape& shape, btScalar mass) {
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    const btScalar x2 = size.x() * size.x(), y2 = size.y() * size.y(), z2 = size.z() * size.z();
+    return btVector3(y2 + z2, x2 + z2, x2 + y2) * (mass / btScalar(12));
 }
 
 void insert_by_serial(std::vector<collider_rec*>& list, collider_rec* r) {
@@ -68,10 +81,11 @@ void state::sync_colliders() {
         collider_rec& r = *owned;
         collider& c = *r.comp;
         const transform& t = c.object().transform();
-        // Nothing up the object's chain written and no body added or dropped since the last
-        // sync: the pose, scale and owner are as they were then.
+        // Nothing up the object's chain written, no body added or dropped and the centre kept
+        // since the last sync: the pose, scale and owner are as they were then.
         const std::uint64_t revision = t.world_revision();
-        const bool same_place = revision == r.seen_revision && r.seen_bodies == bodies_revision && r.settled;
+        const bool same_place =
+            revision == r.seen_revision && r.seen_bodies == bodies_revision && c.center == r.seen_center && r.settled;
         vec3 scale = same_place ? r.built_scale : t.lossy_scale();
         body_rec* owner = same_place ? r.owner : owner_of(c);
         bool trigger = c.is_trigger;
@@ -94,7 +108,13 @@ void state::sync_colliders() {
         } else if (owner) {
             const transform& ot = owner->obj->transform();
             btTransform local = pose{ot.position(), ot.rotation()}.bt().inverse() * p.bt();
-            if (r.child >= 0 && !owner->shape_dirty && owner->compound && !(local == r.local)) {
+            if (r.child >= 0 && !owner->shape_dirty && owner->solid && !owner->compound && !at_origin(r)) {
+                // Its own shape no longer fits: the body takes a compound at the next sync.
+                remove_from_dynamics(*owner);
+                owner->body->setCollisionShape(owner->placeholder.get());
+                owner->solid = nullptr;
+                owner->shape_dirty = true;
+            } else if (r.child >= 0 && !owner->shape_dirty && owner->compound && !(local == r.local)) {
                 owner->compound->updateChildTransform(r.child, local);
                 // Worked out again from the body's new pose, the same offset comes out a
                 // rounding error apart at every step: that moves nothing, so it wakes nothing.
@@ -116,6 +136,7 @@ void state::sync_colliders() {
         r.sim_pose = p;
         r.seen_revision = revision;
         r.seen_bodies = bodies_revision;
+        r.seen_center = c.center;
 
         if (regroup) r.grouped = true;
         if (regroup && r.shape.shape && !trigger) {
@@ -130,6 +151,7 @@ void state::sync_colliders() {
                 r.fixed->setUserIndex(tag_collider);
                 r.fixed->setUserPointer(&r);
                 r.fixed->setFriction(0.6);
+                ++structure;
                 dynamics.addCollisionObject(r.fixed.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
                 wake_around(*r.fixed);
@@ -165,23 +187,31 @@ void state::sync_bodies() {
             remove_from_dynamics(b);
             if (reshape) {
                 b.compound.reset();
-                if (!b.children.empty()) {
+                b.solid = nullptr;
+                if (b.children.size() == 1 && at_origin(*b.children[0])) {
+                    // One collider at the origin: its own shape is the body's, no compound around it.
+                    b.solid = b.children[0]->shape.shape.get();
+                    b.children[0]->child = 0;
+                } else if (!b.children.empty()) {
                     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
                     for (std::size_t i = 0; i < b.children.size(); ++i) {
                         b.compound->addChildShape(b.children[i]->local, b.children[i]->shape.shape.get());
                         b.children[i]->child = static_cast<int>(i);
                     }
+                    b.solid = b.compound.get();
                 }
                 b.shape_dirty = false;
             }
-            btCollisionShape* shape =
-                b.compound ? static_cast<btCollisionShape*>(b.compound.get()) : b.placeholder.get();
+            btCollisionShape* shape = b.solid ? b.solid : b.placeholder.get();
             b.body->setCollisionShape(shape);
             if (cfg.kinematic) {
                 b.body->setMassProps(0, btVector3(0, 0, 0));
             } else {
                 btVector3 inertia(0, 0, 0);
-                shape->calculateLocalInertia(cfg.mass, inertia);
+                if (b.solid && !b.compound)
+                    inertia = box_inertia(*shape, cfg.mass);  // as its compound would have it
+                else
+                    shape->calculateLocalInertia(cfg.mass, inertia);
                 b.body->setMassProps(cfg.mass, inertia);
             }
             // setMassProps(0) marks the body static; a kinematic body is not.
@@ -202,12 +232,13 @@ void state::sync_bodies() {
         }
         if (!b.in_world) {
             int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
-            if (!b.compound) {
+            if (!b.solid) {
                 group = mask = 0;  // nothing solid: it only moves
             } else if (cfg.kinematic) {
                 group = btBroadphaseProxy::StaticFilter;
                 mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
             }
+            ++structure;
             dynamics.addRigidBody(b.body.get(), group, mask);
             b.in_world = true;
         }
@@ -276,6 +307,7 @@ void state::write_back() {
     for (auto& [serial, owned] : bodies) {
         body_rec& b = *owned;
         transform& t = b.obj->transform();
+        b.asleep_steps = b.body->isActive() ? 0 : std::min(b.asleep_steps + 1, 3);
         if (b.applied.kinematic) {
             if (b.kinematic_moved)
                 t.set_position_and_rotation(b.kinematic_target.position, b.kinematic_target.rotation);
@@ -316,9 +348,10 @@ void physics_world::fixed_step(world&) {
     s.query_broadphase.calculateOverlappingPairs(&s.query_dispatcher);
     ++s.steps;
     // Taken out while the events run, so that nothing they set off can write over it.
-    touches now = std::move(s.touching);
+    touches now = std::move(s.spare);
     s.gather_touches(now);
     s.raise_events(now);
+    s.spare = std::move(s.touching);
     s.touching = std::move(now);
 }
 

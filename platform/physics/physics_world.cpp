@@ -96,6 +96,7 @@ void state::wake_around(const btCollisionObject& o) {
 }
 
 void state::remove_from_dynamics(collider_rec& r) {
+    ++structure;
     if (r.fixed) {
         wake_around(*r.fixed);
         dynamics.removeCollisionObject(r.fixed.get());
@@ -104,11 +105,12 @@ void state::remove_from_dynamics(collider_rec& r) {
     if (r.child >= 0 && r.owner) {
         body_rec& b = *r.owner;
         std::erase(b.children, &r);
-        // The compound still points at this collider's shape: take the body out of the
+        // The body's shape still points at this collider's: take the body out of the
         // simulation until the next sync rebuilds it.
         remove_from_dynamics(b);
         b.body->setCollisionShape(b.placeholder.get());
         b.compound.reset();
+        b.solid = nullptr;
         b.shape_dirty = true;
     }
     r.child = -1;
@@ -116,6 +118,7 @@ void state::remove_from_dynamics(collider_rec& r) {
 }
 
 void state::remove_from_dynamics(body_rec& b) {
+    ++structure;
     if (b.in_world) {
         wake_around(*b.body);
         dynamics.removeRigidBody(b.body.get());
@@ -124,6 +127,7 @@ void state::remove_from_dynamics(body_rec& b) {
 }
 
 void state::drop_collider(collider_rec& r) {
+    ++structure;
     remove_from_dynamics(r);
     if (r.in_query) queries.removeCollisionObject(&r.query);
     r.in_query = false;
@@ -148,6 +152,7 @@ void state::drop_body(body_rec& b) {
     access::registered(comp) = nullptr;
     bodies.erase(b.serial);
     ++bodies_revision;
+    ++structure;
 }
 
 body_rec* state::owner_of(const collider& c) const {
@@ -254,6 +259,7 @@ void physics_world::add(rigid_body& b) {
     r.body->setAngularVelocity(to_bt(access::angular_velocity(b)));
     s.bodies[r.serial] = std::move(owned);
     s.body_on[&o] = &r;
+    ++s.structure;
     access::rec(b) = &r;
     access::registered(b) = this;
     ++s.bodies_revision;

@@ -187,6 +187,24 @@ TEST_F(physics_fixture, a_body_dropped_on_a_floor_comes_to_rest_on_it) {
     EXPECT_LT(distance(hull.transform().position(), before), 1e-3f) << "resting, not creeping";
 }
 
+// A body whose one collider sits at its origin simulates that shape alone; a centre set before
+// the first step, or later while it falls, must still move the shape off the body's origin.
+class centre_set_after : public physics_fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(centre_set_after, steps_shifts_the_bodys_shape) {
+    floor();
+    object& crate = make("Crate", {0, 3, 0});
+    box_collider& c = box(crate);
+    body(crate);
+    step(GetParam());
+    c.center = {0, 1, 0};
+    step(150);
+    // The box rests on the floor, 1 m above its object.
+    EXPECT_NEAR(crate.transform().position().y, -0.5f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(table, centre_set_after, ::testing::Values(0, 10));
+
 TEST_F(physics_fixture, scene_unload_takes_the_scenes_bodies_and_colliders_along) {
     w.register_scene("Level", [this](world&) {
         object& f = make("Floor", {0, 0, 0});
