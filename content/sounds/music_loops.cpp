@@ -41,7 +41,7 @@ public:
             render_notes(first, last);
             for (std::size_t i = first; i < last; ++i) {
                 lay(notes_[i].rendered, notes_[i].beats, notes_[i].gain, notes_[i].pan);
-                notes_[i].rendered = {};
+                buffer().swap(notes_[i].rendered);  // freed now (assigning {} keeps the capacity)
             }
         }
         notes_.clear();

@@ -9,17 +9,20 @@
 namespace content {
 namespace {
 
+// Every clip is kept as 16-bit samples: the bank is the game's largest block of memory after
+// the GL driver, and 16 bits is as much as the ear (or the sound device) takes from it.
 engine::audio_clip::pcm to_pcm(recipes::sound s) {
+    constexpr auto kept_as = engine::audio_clip::storage::int16;
     if (s.right.empty()) {
         if (!s.loops) synth::fade_edges(s.left, 0.001f, 0.004f);
-        return {1, std::move(s.left)};
+        return {1, std::move(s.left), kept_as};
     }
     std::vector<float> stereo(2 * s.left.size());
     for (std::size_t i = 0; i < s.left.size(); ++i) {
         stereo[2 * i] = s.left[i];
         stereo[2 * i + 1] = i < s.right.size() ? s.right[i] : 0.0f;
     }
-    return {2, std::move(stereo)};
+    return {2, std::move(stereo), kept_as};
 }
 
 // The shared bank's background synthesis; its destructor, at exit, asks it to stop and waits.

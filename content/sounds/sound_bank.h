@@ -8,6 +8,7 @@
 // "coin", "countdown", "pip", "trigger_enter", "doll_song", "red_light", "meme_1".."meme_4"), the meme characters' voices ("voice_Bober", ..., one per meme) and
 // the loops ("music", "dance_music", "action", and "clock", which also repeats cleanly).
 // Loops are stereo; every other clip is mono, starts and ends at exactly 0 and peaks below 1.
+// Every clip is kept as 16-bit samples (half the memory of floats).
 
 #include <map>
 #include <set>

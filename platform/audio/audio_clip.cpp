@@ -49,6 +49,21 @@ void audio_clip::take(pcm data) const {
     }
     if (bad) logf("audio clip '", name_, "': ", bad, " non-finite samples silenced");
     if (loud) logf("audio clip '", name_, "': ", loud, " samples outside [-1, 1] clamped");
+    if (data.kept_as == storage::int16) {
+        // Toward zero, so that no sample comes out louder than it was made (a clip's peak holds).
+        samples16_.resize(samples_.size());
+        for (std::size_t i = 0; i < samples_.size(); ++i)
+            samples16_[i] = static_cast<std::int16_t>(samples_[i] * 32767.0f);
+        std::vector<float>().swap(samples_);  // (assigning {} would keep the capacity)
+    }
+}
+
+std::vector<float> audio_clip::samples() const {
+    ready();
+    if (samples16_.empty()) return samples_;
+    std::vector<float> out(samples16_.size());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(samples16_[i]) * int16_scale;
+    return out;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -18,15 +19,15 @@ bool voice::advance(std::size_t frames, double rate, bool loop) {
     return true;
 }
 
-void voice::mix(float* out, std::size_t frames, double rate, bool loop, float gain) {
-    const float from = last_gain < 0 ? gain : last_gain;
-    last_gain = gain;
-    if (!clip || clip->empty() || (from == 0 && gain == 0)) return;
+namespace {
 
-    const float* s = clip->samples().data();
-    const std::size_t length = clip->frames();
+float sample_at(const float* s, std::size_t i) { return s[i]; }
+float sample_at(const std::int16_t* s, std::size_t i) { return static_cast<float>(s[i]) * audio_clip::int16_scale; }
+
+template <class Sample>
+void mix_samples(const Sample* s, std::size_t length, bool stereo, double position, float* out, std::size_t frames,
+                 double rate, bool loop, float from, float gain) {
     const auto flength = static_cast<double>(length);
-    const bool stereo = clip->channels() == 2;
     const std::size_t ramp = std::min(frames, ramp_frames);
     double p = position;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -41,18 +42,33 @@ void voice::mix(float* out, std::size_t frames, double rate, bool loop, float ga
         if (i1 >= length) i1 = 0;
         const float g = i < ramp ? from + (gain - from) * (static_cast<float>(i) / static_cast<float>(ramp)) : gain;
         if (stereo) {
-            const float l0 = s[2 * i0], r0 = s[2 * i0 + 1];
-            const float l1 = has_next ? s[2 * i1] : 0.0f, r1 = has_next ? s[2 * i1 + 1] : 0.0f;
+            const float l0 = sample_at(s, 2 * i0), r0 = sample_at(s, 2 * i0 + 1);
+            const float l1 = has_next ? sample_at(s, 2 * i1) : 0.0f, r1 = has_next ? sample_at(s, 2 * i1 + 1) : 0.0f;
             out[2 * i] += (l0 + (l1 - l0) * frac) * g;
             out[2 * i + 1] += (r0 + (r1 - r0) * frac) * g;
         } else {
-            const float a = s[i0], b = has_next ? s[i1] : 0.0f;
+            const float a = sample_at(s, i0), b = has_next ? sample_at(s, i1) : 0.0f;
             const float v = (a + (b - a) * frac) * g;
             out[2 * i] += v;
             out[2 * i + 1] += v;
         }
         p += rate;
     }
+}
+
+}  // namespace
+
+void voice::mix(float* out, std::size_t frames, double rate, bool loop, float gain) {
+    const float from = last_gain < 0 ? gain : last_gain;
+    last_gain = gain;
+    if (!clip || clip->empty() || (from == 0 && gain == 0)) return;
+
+    const std::size_t length = clip->frames();
+    const bool stereo = clip->channels() == 2;
+    if (const float* s = clip->float_samples())
+        mix_samples(s, length, stereo, position, out, frames, rate, loop, from, gain);
+    else
+        mix_samples(clip->int16_samples(), length, stereo, position, out, frames, rate, loop, from, gain);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
@@ -34,6 +35,28 @@ TEST(AudioClip, BadDataIsFixedWithALogLine) {
         EXPECT_EQ(log.lines().size(), c.lines);
         EXPECT_EQ(log.count(c.what), static_cast<int>(c.lines));
     }
+}
+
+TEST(AudioClip, SixteenBitClipsKeepEverySampleWithinRoundingAndNoLouder) {
+    const std::vector<float> in = {0.0f, 1.0f, -1.0f, 0.5f, -0.95f, 0.123456f, 1e-6f, 3.0f, NAN, -0.25f};
+    engine::log_capture log;
+    const auto clip = engine::audio_clip::make_deferred(
+        "sixteen", [&] { return engine::audio_clip::pcm{2, in, engine::audio_clip::storage::int16}; });
+    ASSERT_EQ(clip->frames(), 5u);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->float_samples(), nullptr);
+    ASSERT_NE(clip->int16_samples(), nullptr);
+    EXPECT_EQ(log.count("sixteen"), 2);  // the loud and the non-finite sample, as for float clips
+    const std::vector<float> out = clip->samples();
+    ASSERT_EQ(out.size(), in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        SCOPED_TRACE(i);
+        const float want = std::isfinite(in[i]) ? std::clamp(in[i], -1.0f, 1.0f) : 0.0f;
+        EXPECT_NEAR(out[i], want, 1.0f / 32767.0f);
+        EXPECT_LE(std::fabs(out[i]), std::fabs(want));
+    }
+    EXPECT_EQ(out[1], 1.0f);
+    EXPECT_EQ(out[2], -1.0f);
 }
 
 TEST(AudioClip, LengthIsFramesAtTheSampleRate) {

@@ -1,5 +1,7 @@
 // The mix: gains, mute, stereo, pitch resampling, devices.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "audio_fixture.h"
@@ -94,6 +96,29 @@ TEST_F(AudioWorld, PitchResamplesWithInterpolation) {
     const auto fast = frame();
     EXPECT_NEAR(fast[2 * 100], 0.2f, 1e-6f);
     EXPECT_FLOAT_EQ(fast[2 * 600], 0.0f);  // the clip is over after 500 output frames
+}
+
+TEST_F(AudioWorld, SixteenBitClipsMixAsTheirFloatTwins) {
+    capture();
+    std::vector<float> wave(2 * 4000);
+    for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = 0.9f * std::sin(0.01f * static_cast<float>(i));
+    const auto twin = engine::audio_clip::make("float", 2, wave);
+    const auto sixteen = engine::audio_clip::make_deferred(
+        "sixteen", [&] { return engine::audio_clip::pcm{2, wave, engine::audio_clip::storage::int16}; });
+    auto& s = source(twin);
+    s.set_pitch(0.7f);  // reads between samples, so the interpolation is compared too
+    s.play();
+    const auto want = frame();
+    s.stop();
+    auto& t = source(sixteen, "Sixteen");
+    t.set_pitch(0.7f);
+    t.play();
+    const auto got = frame();
+    ASSERT_EQ(got.size(), want.size());
+    float worst = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::fabs(got[i] - want[i]));
+    EXPECT_GT(std::fabs(want[2 * 500]), 0.1f);
+    EXPECT_LT(worst, 2.0f / 32767.0f);
 }
 
 // Whether the samples are rendered or not, playback keeps the same clock.
