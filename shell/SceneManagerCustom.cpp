@@ -3,6 +3,8 @@
 #include "platform/core/single_instance.h"
 #include "platform/device/device.h"
 #include "platform/nav/nav_world.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_warmup.h"
 
 engine::handle<SceneManagerCustom> SceneManagerCustom::InstanceSceneManagerCustom;
 
@@ -40,13 +42,18 @@ engine::animator* SceneManagerCustom::Fader() {
 void SceneManagerCustom::loadSceneByName(const std::string& sceneName) { start_routine(LoadSceneAsync(sceneName)); }
 
 engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
-    // The fade hides the next scene's nav bake: from the fade's second frame (the first one is
-    // often a click's, or a run's very first) it runs on a sketch of that scene, which sees this
-    // device (the builders read it).
+    // The fade hides the next scene's nav bake and its first draw: from the fade's second frame
+    // (the first one is often a click's, or a run's very first) the scene is built on a sketch,
+    // which sees this device (the builders read it); its nav mesh is baked on a worker thread,
+    // and the renderer draws each of its drawing states once over the next frames.
     co_await engine::next_frame{};
-    engine::nav_world::of(world()).prepare(sceneName, [this](engine::world& sketch) {
-        engine::device::of(sketch) = engine::device::of(world());
-    });
+    engine::world& w = world();
+    engine::nav_world::of(w).prepare(
+        sceneName, [&w](engine::world& sketch) { engine::device::of(sketch) = engine::device::of(w); },
+        [&w](const engine::world& sketch) {
+            engine::render_warmup::of(w).expect(engine::draws_of(sketch, engine::render_settings::of(w)),
+                                                w.time().frame_count());
+        });
 }
 
 engine::routine SceneManagerCustom::LoadSceneAsync(std::string sceneName) {

@@ -141,7 +141,8 @@ bool nav_world::impl::bake() {
     return mesh != nullptr;
 }
 
-void nav_world::prepare(std::string_view scene, const std::function<void(world&)>& setup) {
+void nav_world::prepare(std::string_view scene, const std::function<void(world&)>& setup,
+                        const std::function<void(const world&)>& built) {
     impl& self = *impl_;
     std::unique_ptr<world> sketch = self.w.sketch_scene(scene, [&](world& s) {
         nav_world& nav = of(s);
@@ -150,6 +151,7 @@ void nav_world::prepare(std::string_view scene, const std::function<void(world&)
         if (setup) setup(s);
     });
     if (!sketch) return;
+    if (built) built(*sketch);
     impl& drawn = *of(*sketch).impl_;
     if (!drawn.recorded) {
         // The builder leaves the bake to the first query: take the sources as they stand.

@@ -74,8 +74,10 @@ public:
     /// sketch what the builder reads from this world) with these settings. The next bake whose
     /// sources, links and settings come out the same bit for bit takes that mesh, waiting for the
     /// worker if it is not done; any other bake is made as before. An unknown scene or one without
-    /// walkable sources prepares nothing; a later prepare replaces an earlier one.
-    void prepare(std::string_view scene, const std::function<void(world&)>& setup = {});
+    /// walkable sources prepares nothing; a later prepare replaces an earlier one. `built` sees the
+    /// sketch once its builder has run, before it is dropped (others read the coming scene there).
+    void prepare(std::string_view scene, const std::function<void(world&)>& setup = {},
+                 const std::function<void(const world&)>& built = {});
 
     /// A bake has run since the last scene unload (whether or not it made a mesh).
     bool is_baked() const;

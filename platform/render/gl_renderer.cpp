@@ -9,6 +9,7 @@
 
 #include "platform/render/font_atlas.h"
 #include "platform/render/gl_shaders.h"
+#include "platform/render/render_warmup.h"
 
 namespace engine {
 namespace {
@@ -409,10 +410,29 @@ std::unique_ptr<gl_renderer> gl_renderer::create(std::string* error) {
 }
 
 void gl_renderer::render(world& w, int width, int height) {
+    draw_ahead(w, width, height);
     build_frame(w, width, height, plan_);
     stats_ = count_frame(plan_);
+    draw(plan_, plan_.camera != nullptr, width, height);
+    if (++gl_->frame % 120 == 0)
+        gl_->sweep();
+}
+
+// Before the frame (whose clear covers it), one drawing state the next scene will use, while a
+// fade hides the switch.
+void gl_renderer::draw_ahead(world& w, int width, int height) {
+    render_warmup* ahead = w.service<render_warmup>();
+    bool shadows = false;
+    std::optional<draw_state> next = ahead ? ahead->take(w.time().frame_count(), shadows) : std::nullopt;
+    if (!next)
+        return;
+    frame_plan warm;
+    build_warmup_plan(*next, shadows, width, height, warm);
+    draw(warm, true, width, height);
+}
+
+void gl_renderer::draw(const frame_plan& plan, bool view, int width, int height) {
     state& s = *gl_;
-    const frame_plan& plan = plan_;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDepthMask(GL_TRUE);
@@ -420,7 +440,7 @@ void gl_renderer::render(world& w, int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, std::max(width, 0), std::max(height, 0));
-    if (!plan.camera) {
+    if (!view) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -521,8 +541,6 @@ void gl_renderer::render(world& w, int width, int height) {
     glFrontFace(GL_CW);
     glBindVertexArray(0);
     glUseProgram(0);
-    if (++s.frame % 120 == 0)
-        s.sweep();
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
 
 private:
     gl_renderer();
+    void draw_ahead(world& w, int width, int height);
+    /// Draws `plan` into the current framebuffer; without a view only a black clear.
+    void draw(const frame_plan& plan, bool view, int width, int height);
     struct state;
     std::unique_ptr<state> gl_;
 };

@@ -8,6 +8,10 @@
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/render_warmup.h"
 #include "platform/ui/button.h"
 #include "shell/MenuControllerNew.h"
 #include "shell/OpenScene.h"
@@ -79,6 +83,24 @@ TEST_F(SceneLoaderTest, TheFadeBakesTheNextScenesNavMeshFromASketchThatSeesThisD
     EXPECT_EQ(touchSeen, (std::vector<bool>{true, true}));
     EXPECT_TRUE(engine::nav_world::of(*w).last_bake().prepared);
     EXPECT_TRUE(engine::nav_world::of(*w).has_mesh());
+}
+
+TEST_F(SceneLoaderTest, TheFadeQueuesWhatTheNextSceneDrawsFromTheSameSketch) {
+    int built = 0;
+    w->register_scene("Lit", [&built](engine::world& s) {
+        ++built;
+        s.create_object("Sun").add_component<engine::directional_light>();
+        s.create_object("Box").add_component<engine::mesh_renderer>(engine::shapes::box());
+    });
+    const engine::render_warmup& ahead = engine::render_warmup::of(*w);
+    loader->loadSceneByName("Lit");
+    EXPECT_FALSE(ahead.is_pending()) << "the fade's first frame is left alone";
+    Step();
+    EXPECT_EQ(built, 1) << "one sketch for the nav bake and the renderer";
+    using ds = engine::draw_state;
+    EXPECT_EQ(ahead.queued(), (std::vector<ds>{ds::shadow_map, ds::shadow_casters, ds::opaque}));
+    Settle();
+    EXPECT_EQ(w->active_scene_name(), "Lit");
 }
 
 TEST_F(SceneLoaderTest, NothingLoadsWhileTimeStandsStill) {

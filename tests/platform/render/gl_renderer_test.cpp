@@ -9,7 +9,10 @@
 #include "platform/render/directional_light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
+#include "platform/render/outline.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/render_warmup.h"
 #include "platform/render/sdl_gl_window.h"
 #include "platform/render/world_text.h"
 
@@ -154,6 +157,57 @@ TEST_F(GlRenderer, ShadowsAfterTheViewMovesMatchAFreshRenderer) {
     light->set_shadows(false);
     image unshadowed = draw();
     EXPECT_LT(luminance(moved, x, y) + 60, luminance(unshadowed, x, y));
+}
+
+// While a fade hides a switch, the coming scene's drawing states are drawn ahead, one a frame:
+// no frame shows them, and a renderer that drew them all draws the scene as a fresh one does
+// (its leftovers in the shadow map included).
+TEST_F(GlRenderer, DrawingAheadShowsInNoFrame) {
+    auto& ground = w.create_object("ground");
+    ground.add_component<mesh_renderer>(shapes::plane({20, 20}), material::create("ground", {0.8f, 0.8f, 0.8f, 1}));
+    auto& box = w.create_object("box");
+    box.transform().set_position({0, 1, 0});
+    box.add_component<mesh_renderer>(shapes::box(), material::create("box", {0.2f, 0.8f, 0.2f, 1}));
+    box.add_component<outline>();
+    auto& glass = w.create_object("glass");
+    glass.transform().set_position({1, 0.5f, -1});
+    glass.add_component<mesh_renderer>(shapes::box(), material::create("glass", {1, 1, 1, 0.4f}, blend_mode::alpha));
+    w.create_object("label").add_component<world_text>("ahead").set_face_camera(true);
+    auto* cam = camera::current(w);
+    cam->transform().set_position({0, 3, -6});
+    cam->transform().look_at({0, 0, 0});
+    const scene_draws every{true,
+                            {draw_state::shadow_map, draw_state::shadow_casters, draw_state::opaque,
+                             draw_state::outlines, draw_state::text, draw_state::blob_shadows,
+                             draw_state::transparent, draw_state::particles}};
+    auto frame_of = [&](gl_renderer& r) {
+        r.render(w, window_->width(), window_->height());
+        image img = window_->read_pixels();
+        window_->swap();
+        return img;
+    };
+    std::string error;
+    auto plain = gl_renderer::create(&error);
+    ASSERT_NE(plain, nullptr) << error;
+    const image expected = frame_of(*plain);
+
+    auto ahead = gl_renderer::create(&error);
+    ASSERT_NE(ahead, nullptr) << error;
+    render_warmup::of(w).expect(every, w.time().frame_count());
+    for (std::size_t i = 0; i <= every.states.size(); ++i) {
+        SCOPED_TRACE(i);
+        w.step(1.0f / 30);
+        EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+    }
+    EXPECT_FALSE(render_warmup::of(w).is_pending());
+
+    // A view without a camera is a black clear, drawn ahead or not.
+    render_warmup::of(w).expect(every, w.time().frame_count());
+    cam->set_enabled(false);
+    w.step(1.0f / 30);
+    const image black = frame_of(*ahead);
+    EXPECT_EQ(luminance(black, black.width / 2, black.height / 2), 0);
+    EXPECT_EQ(luminance(black, 2, 2), 0);
 }
 
 TEST_F(GlRenderer, WorldTextDrawsGlyphs) {
