@@ -8,9 +8,10 @@
 //             the share of the shadow map drawn;
 //   shadows   the red-light level with and without the sun's shadows: two runs, and one run
 //             that switches them every four frames (the steadier figure on a loaded machine);
-//   switch    the menu switching into each level through the fade loader: the frame that
-//             switches and the new scene's first frame (both drawn), against the 1 s fade that
-//             covers them, and the fade's slowest frame;
+//   switch    the menu switching into each level through the fade loader, three times each: the
+//             frame that switches and the new scene's first frame (both drawn) of the median
+//             run, against the 1 s fade that covers them, the fade's slowest frame, the frame
+//             after, and the slowest run;
 //   start     the game's process up to the end of its first frame (--frames 1, windowed and
 //             headless: the line it writes then), against a process that opens an empty SDL
 //             window and shows one frame; the time to each one's exit beside it;
@@ -35,6 +36,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kWarmFrames = 60;
 constexpr int kMemoryFrames = 90;
 constexpr int kStartRuns = 5;
+constexpr int kSwitchRuns = 3;
 const char* const kLevels[] = {"GreenRedLight", "GlassesPlatforms", "Rooms", "CyclesTests", "CookieGame"};
 
 double seconds_since(bench_clock::time_point t0) {
@@ -232,6 +235,41 @@ frame_cost timed_frames(int frames, const std::function<void()>& frame) {
     const double c0 = cpu_seconds();
     for (int i = 0; i < frames; ++i) frame();
     return {seconds_since(t0) / frames, (cpu_seconds() - c0) / frames};
+}
+
+// ---------------------------------------------------------------- the switch into a level
+
+struct switch_run {
+    double fade = 0, switching = 0, first = 0, next = 0;  // seconds
+};
+
+/// The menu, then `level` through its fade loader, on a renderer of its own; nothing without a
+/// loader.
+std::optional<switch_run> switch_into(sdl_gl_window& window, const char* level) {
+    auto w = game_world("MenuMain");
+    drawer d{window};
+    for (int i = 0; i < 10; ++i) d.frame(*w), finish_frame(window);
+    SceneManagerCustom* loader = SceneManagerCustom::Live(*w);
+    if (!loader) return std::nullopt;
+    switch_run r;
+    auto timed = [&] {
+        const auto t0 = bench_clock::now();
+        d.frame(*w);
+        finish_frame(window);
+        return seconds_since(t0);
+    };
+    loader->loadSceneByName(level);
+    for (int i = 0; i < 120; ++i) {
+        const double s = timed();  // the last one switches at its end
+        if (w->active_scene_name() == level) {
+            r.switching = s;
+            break;
+        }
+        r.fade = std::max(r.fade, s);
+    }
+    r.first = timed();  // the level's starts and first draw
+    r.next = timed();
+    return r;
 }
 
 // ---------------------------------------------------------------- child processes
@@ -434,41 +472,33 @@ int main(int argc, char** argv) {
     }
 
     // The switch from the menu into each level, through the fade loader as a menu button starts
-    // it: the frame that switches and the new scene's first frame (both drawn), and the slowest
-    // frame of the fade before them (the work done ahead of the switch shows there).
-    std::printf("\n%-18s %14s %16s %14s %16s\n", "switch into", "switch ms", "first frame ms", "x 1 s fade",
-                "slowest fade ms");
+    // it: the frame that switches and the new scene's first frame (both drawn), the slowest frame
+    // of the fade before them (the work done ahead of the switch shows there) and the frame after
+    // (what a frame of the level costs anyway). Each level three times: the median run (by the
+    // switch and the first frame together), since a single frame is at the mercy of the machine,
+    // with the slowest run's two frames beside it (the first switch of the process pays for what
+    // the driver makes once).
+    std::printf("\n%-18s %10s %15s %11s %16s %14s %14s\n", "switch into", "switch ms", "first frame ms", "x 1 s fade",
+                "slowest fade ms", "next frame ms", "slowest run ms");
     {
         const log_capture quiet;
         for (const char* level : kLevels) {
-            auto w = game_world("MenuMain");
-            drawer d{*window};
-            for (int i = 0; i < 10; ++i) d.frame(*w), finish_frame(*window);
-            SceneManagerCustom* loader = SceneManagerCustom::Live(*w);
-            if (!loader) {
+            std::vector<switch_run> runs;
+            for (int i = 0; i < kSwitchRuns; ++i)
+                if (auto r = switch_into(*window, level)) runs.push_back(*r);
+            if (runs.empty()) {
                 std::printf("%-18s no fade loader in the menu\n", level);
                 continue;
             }
-            auto t0 = bench_clock::now();
-            loader->loadSceneByName(level);
-            double fade = 0, switching = 0;
-            for (int i = 0; i < 120; ++i) {
-                d.frame(*w);  // the last one switches at its end
-                finish_frame(*window);
-                const double s = seconds_since(t0);
-                t0 = bench_clock::now();
-                if (w->active_scene_name() == level) {
-                    switching = s;
-                    break;
-                }
-                fade = std::max(fade, s);
-            }
-            t0 = bench_clock::now();
-            d.frame(*w);  // the level's starts and first draw
-            finish_frame(*window);
-            const double first = seconds_since(t0);
-            std::printf("%-18s %14.1f %16.1f %13.3fx %16.1f\n", level, switching * 1000, first * 1000, switching + first,
-                        fade * 1000);
+            std::sort(runs.begin(), runs.end(), [](const switch_run& a, const switch_run& b) {
+                return a.switching + a.first < b.switching + b.first;
+            });
+            const switch_run& r = runs[runs.size() / 2];
+            double fade = 0;
+            for (const switch_run& each : runs) fade = std::max(fade, each.fade);
+            std::printf("%-18s %10.1f %15.1f %10.3fx %16.1f %14.1f %14.1f\n", level, r.switching * 1000, r.first * 1000,
+                        r.switching + r.first, fade * 1000, r.next * 1000,
+                        (runs.back().switching + runs.back().first) * 1000);
             std::fflush(stdout);
         }
     }
