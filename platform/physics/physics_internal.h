@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics/box_faces.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/physics_world.h"
@@ -47,6 +48,7 @@ struct shape_holder {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;  // for a triangle-surface shape
     bool concave = false;
+    box_faces* faces = nullptr;  // where a box takes its face lists from, when the world keeps them
 };
 
 // Tags in btCollisionObject::getUserIndex().
@@ -187,6 +189,7 @@ struct state {
     vec3 gravity{0, -9.81f, 0};
     long steps = 0;
     std::set<std::string> warned;
+    box_faces boxes;   // the face lists of the boxes made so far
     touches touching;  // the last step's, which the next gather takes the frozen pairs from
     touches spare;     // storage for the next step's
     std::vector<touch> merged;  // scratch for the gather

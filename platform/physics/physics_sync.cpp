@@ -53,6 +53,7 @@ void insert_by_serial(std::vector<collider_rec*>& list, collider_rec* r) {
 
 void state::build_shape(collider_rec& r, vec3 scale, bool need_convex) {
     shape_holder h;
+    h.faces = &boxes;
     access::build(*r.comp, h, scale, need_convex);
     r.shape = std::move(h);
     r.built_key = access::key(*r.comp);

@@ -49,7 +49,9 @@ void box_collider::build(shape_holder& out, vec3 scale, bool) const {
     auto box = std::make_unique<btBoxShape>(to_bt(half));
     // The margin lies inside a box; keep it small against thin boxes.
     box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
-    box->initializePolyhedralFeatures();  // touches face to face (clipped polygons): rests without creeping
+    // Touches face to face (clipped polygons): rests without creeping.
+    if (out.faces) out.faces->give(*box);
+    else box->initializePolyhedralFeatures();
     out.shape = std::move(box);
 }
 
