@@ -457,11 +457,26 @@ void nav_world::impl::check_arrival(nav_agent& a, dtCrowdAgent& ag) {
     arrive_if_there(a, ag);
 }
 
+bool nav_world::impl::surely_farther(const nav_agent& a, const dtCrowdAgent& ag, float limit) const {
+    // The path runs from the agent through its corners to the corridor's target, so it is no
+    // shorter than the straight line there; the margin covers the rounding of the sum of legs.
+    // The straight path has its first point whenever both ends of the corridor are on the mesh.
+    if (a.remaining_valid_ || !a.has_path_ || !mesh) return false;
+    const int n = ag.corridor.getPathCount();
+    if (n <= 0 || !mesh->isValidPolyRef(ag.corridor.getPath()[0]) || !mesh->isValidPolyRef(ag.corridor.getPath()[n - 1]))
+        return false;
+    const vec3 target = to_vec(ag.corridor.getTarget());
+    const float at_least = distance(to_vec(ag.corridor.getPos()), target) + distance(target, a.path_end_);
+    return at_least > limit * 1.001f + 1e-4f;
+}
+
 bool nav_world::impl::arrive_if_there(nav_agent& a, dtCrowdAgent& ag) {
     // A path still being extended by the crowd ends short of the destination.
     if (ag.corridor.getLastPoly() != ag.targetRef) return false;
+    const float limit = std::max(a.stopping_distance_, kSettle);
+    if (surely_farther(a, ag, limit)) return false;
     const float d = remaining_distance(a);
-    if (d > std::max(a.stopping_distance_, kSettle)) return false;
+    if (d > limit) return false;
     crowd->resetMoveTarget(a.crowd_index_);
     ag.corridor.reset(ag.corridor.getFirstPoly(), ag.corridor.getPos());
     stop_moving(ag);

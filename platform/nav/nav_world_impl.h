@@ -110,6 +110,9 @@ struct nav_world::impl {
     /// Ends the path when the agent is within its stopping distance of the end (settling on the
     /// end when closer than a few centimetres); true if it did.
     bool arrive_if_there(nav_agent& a, dtCrowdAgent& ag);
+    /// True when the agent's remaining distance is sure to be more than `limit` without working
+    /// it out (its straight line to the end already is).
+    bool surely_farther(const nav_agent& a, const dtCrowdAgent& ag, float limit) const;
     void follow_outside_move(nav_agent& a, bool keep_path);
     void stop_moving(dtCrowdAgent& ag);
     void turn(nav_agent& a, float dt);
