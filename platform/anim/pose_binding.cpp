@@ -65,12 +65,37 @@ void pose_binding::sample(const clip_sample& s, const std::vector<int>& map, std
     }
 }
 
+bool pose_binding::unchanged(const std::vector<clip_sample>& samples) const {
+    if (!last_.valid || samples.size() != last_.samples || channels_.size() != last_.channels) return false;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].clip.get() != last_.clip[i] || samples[i].time != last_.time[i]) return false;
+    if (samples.size() > 1 && samples[1].weight != last_.weight) return false;
+    for (const channel& c : channels_)
+        if (const object* target = c.target.get(); target && target->transform().revision() != c.written) return false;
+    return true;
+}
+
+void pose_binding::remember(const std::vector<clip_sample>& samples) {
+    last_ = {};
+    for (std::size_t i = 0; i < samples.size() && i < 2; ++i) {
+        last_.clip[i] = samples[i].clip.get();
+        last_.time[i] = samples[i].time;
+    }
+    last_.weight = samples.size() > 1 ? samples[1].weight : 0.0f;
+    last_.samples = samples.size();
+    last_.channels = channels_.size();
+    last_.valid = samples.size() <= 2;
+    for (channel& c : channels_)
+        if (const object* target = c.target.get()) c.written = target->transform().revision();
+}
+
 void pose_binding::apply(object& root, const std::vector<clip_sample>& samples) {
     if (samples.empty()) return;
     // Bind both first: binding may add channels, and both samples must cover all of them.
     const int i0 = bound_index(root, samples[0].clip);
     const bool blend = samples.size() > 1;
     const int i1 = blend ? bound_index(root, samples[1].clip) : -1;
+    if (unchanged(samples)) return;
     sample(samples[0], track_map(i0), a_);
     float w = 0;
     if (blend) {
@@ -92,6 +117,7 @@ void pose_binding::apply(object& root, const std::vector<clip_sample>& samples) 
         if (c.animates[1]) tr.set_local_rotation(p.rotation);
         if (c.animates[2]) tr.set_local_scale(p.scale);
     }
+    remember(samples);
 }
 
 void pose_binding::reset() {
@@ -106,6 +132,7 @@ void pose_binding::reset() {
     channels_.clear();
     by_path_.clear();
     bound_clips_.clear();
+    last_ = {};
 }
 
 }  // namespace engine

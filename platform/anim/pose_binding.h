@@ -4,8 +4,10 @@
 // two while cross-fading) are sampled and blended; a property that some bound clip animates
 // but the playing ones do not goes back to its rest value, and a property no clip animates is
 // never written. A path that names no object is logged once and skipped; a bound object that
-// has been destroyed is skipped.
+// has been destroyed is skipped. The same samples as the last frame's, onto objects nothing else
+// has written since, are not written again (a clip holding its last pose).
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,7 +42,19 @@ private:
         vec3 rest_position{0}, rest_scale{1};
         quat rest_rotation{1, 0, 0, 0};
         bool animates[3] = {false, false, false};  // by transform_property
+        std::uint64_t written = 0;  // the target's transform revision right after the last write
     };
+    /// What the last apply wrote from, to leave a pose that cannot have changed alone.
+    struct applied {
+        const animation_clip* clip[2] = {nullptr, nullptr};
+        float time[2] = {0, 0};
+        float weight = 0;
+        std::size_t samples = 0, channels = 0;
+        bool valid = false;
+    };
+    /// The same samples as the last apply, over the same channels, and no target written since.
+    bool unchanged(const std::vector<clip_sample>& samples) const;
+    void remember(const std::vector<clip_sample>& samples);
     struct pose {
         vec3 position, scale;
         quat rotation;
@@ -55,6 +69,7 @@ private:
     std::map<std::string, int, std::less<>> by_path_;
     std::vector<std::pair<clip_ptr, std::vector<int>>> bound_clips_;  // track index -> channel, -1 missing
     std::vector<pose> a_, b_;
+    applied last_;
 };
 
 }  // namespace engine

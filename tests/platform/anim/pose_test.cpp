@@ -35,6 +35,25 @@ TEST(Pose, PropertiesTheStateDoesNotAnimateReturnToRestAndOthersAreNeverWritten)
     EXPECT_EQ(r.arm.transform().local_scale(), engine::vec3(3));
 }
 
+TEST(Pose, AHeldLastPoseIsWrittenOnlyWhenSomethingElseMovedTheChild) {
+    rig r;
+    r.use(two_states(0.5f, false));  // "a" ends at x = 1 and holds it
+    r.frames(8);
+    ASSERT_EQ(r.arm.transform().local_position(), engine::vec3(1, 0, 0));
+    const auto held = r.arm.transform().revision();
+    r.frames(2);
+    EXPECT_EQ(r.arm.transform().revision(), held);  // the same pose onto an untouched child: no write
+
+    // Someone else moves the child: the held pose goes back on the next frame.
+    r.arm.transform().set_local_position({7, 0, 0});
+    r.frames(1);
+    EXPECT_EQ(r.arm.transform().local_position(), engine::vec3(1, 0, 0));
+    // A cross-fade to a state that moves it writes again at once.
+    ASSERT_TRUE(r.anim.cross_fade("B", 0.25f));
+    r.frames(1);
+    EXPECT_LT(r.arm.transform().local_position().x, 1);
+}
+
 TEST(Pose, NewControllerPutsThePoseBackFirst) {
     rig r;
     r.use(two_states());
