@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/handle.h"
 #include "platform/core/transform.h"
 
@@ -84,7 +85,7 @@ public:
     T* get_component() const {
         for (auto& c : components_)
             if (!c->destroy_requested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = component_cast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -92,7 +93,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroy_requested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = component_cast<T>(c.get())) out.push_back(t);
         return out;
     }
     /// Self first, then children depth first. Without `include_inactive`, inactive objects are skipped.

@@ -13,7 +13,7 @@ namespace {
 handle<component> find_handler(const object* o, pointer_event_kind kind) {
     for (; o; o = o->parent()) {
         for (const auto& c : o->components())
-            if (auto* h = dynamic_cast<pointer_handler*>(c.get()); h && c->is_active_and_enabled() && h->handles(kind))
+            if (auto* h = component_cast<pointer_handler>(c.get()); h && c->is_active_and_enabled() && h->handles(kind))
                 return handle<component>(c.get());
         if (auto* cv = o->get_component<canvas>(); cv && canvas::of(*o) == cv) break;
     }
@@ -24,7 +24,7 @@ void deliver(const handle<component>& target, void (pointer_handler::*hook)(cons
              const pointer_event& e) {
     component* c = target.get();
     if (!c || !c->is_active_and_enabled()) return;
-    if (auto* h = dynamic_cast<pointer_handler*>(c)) (h->*hook)(e);
+    if (auto* h = component_cast<pointer_handler>(c)) (h->*hook)(e);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void each_component(object& o, Fn&& fn) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i)
         if (!list[i]->is_destroying())
-            if (auto* t = dynamic_cast<T*>(list[i].get())) fn(*t);
+            if (auto* t = component_cast<T>(list[i].get())) fn(*t);
 }
 
 void fit_children_first(object& o) {

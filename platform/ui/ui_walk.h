@@ -27,7 +27,7 @@ void walk_object(const object& o, walk_state s, Fn& fn, bool is_root) {
     if (!is_root)
         if (auto* rt = o.get_component<rect_transform>()) s.place = rect_transform::place(s.place, rt, element_scale(o));
     for (const auto& c : o.components())  // in place: this runs for every object every frame
-        if (const auto* g = dynamic_cast<const canvas_group*>(c.get()); g && !g->is_destroying() && g->enabled()) {
+        if (const auto* g = component_cast<const canvas_group>(c.get()); g && !g->is_destroying() && g->enabled()) {
             s.alpha *= g->alpha();
             s.blocks_raycasts = s.blocks_raycasts && g->blocks_raycasts;
         }

@@ -248,5 +248,39 @@ TEST(Lookup, WorldRevisionMovesWithEveryWriteUpTheChainAndOnlyThen) {
     EXPECT_GT(kid.transform().world_revision(), now);
 }
 
+// Lookups by type remember the classes that are not the type asked for; asking again (and asking
+// for other types of the same classes, or the same type of other classes) must give the same
+// answers as the first time. An interface beside the component base is a cross cast.
+struct tagged {
+    virtual ~tagged() = default;
+};
+struct plain : engine::component {};
+struct marked : engine::component, tagged {};
+struct marked_special : marked {};
+
+TEST(Lookup, ComponentsByTypeGiveTheSameAnswersWhenAskedAgain) {
+    world w;
+    object& o = w.create_object("o");
+    plain& p = o.add_component<plain>();
+    marked_special& ms = o.add_component<marked_special>();
+    marked& m = o.add_component<marked>();
+    part& pt = o.add_component<part>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(o.get_component<plain>(), &p);
+        EXPECT_EQ(o.get_component<marked>(), &ms);
+        EXPECT_EQ(o.get_component<marked_special>(), &ms);
+        EXPECT_EQ(o.get_component<part>(), &pt);
+        EXPECT_EQ(o.get_component<special_part>(), nullptr);
+        EXPECT_EQ(o.get_component<other_part>(), nullptr);
+        EXPECT_EQ(o.get_component<tagged>(), static_cast<tagged*>(&ms));
+        EXPECT_EQ(o.get_components<tagged>(), (std::vector<tagged*>{&ms, &m}));
+        EXPECT_EQ(o.get_components<engine::component>().size(), 4u);
+    }
+    // A class seen before as "not a special_part" does not hide one added later.
+    special_part& sp = o.add_component<special_part>();
+    EXPECT_EQ(o.get_component<special_part>(), &sp);
+}
+
 }  // namespace
 }  // namespace core_test
