@@ -157,6 +157,7 @@ struct bullet_scene {
         floor.setCollisionShape(&floor_shape);
         floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
         floor.setFriction(kFriction);
+        floor.forceActivationState(ISLAND_SLEEPING);  // as Bullet keeps a static rigid body
         dynamics.addCollisionObject(&floor, btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         for (const drop& d : drops) {

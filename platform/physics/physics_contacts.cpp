@@ -2,6 +2,7 @@
 // the solver's manifolds, then the enter/stay/exit events per collider pair.
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/physics_internal.h"
@@ -171,10 +172,10 @@ const std::vector<component*>& listeners_on(listener_cache& cache, const object&
 /// Raises one phase of a pair to one side. `pair` may be the live entry in state::pairs: it is
 /// copied before the first callback, which may change the map. `t` (with `points`) gives the
 /// contact for enter and stay; nullptr for exit.
-void deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pair, const touch* t,
+bool deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pair, const touch* t,
              const std::vector<contact_point>* points, bool side_a) {
     collider* self = (side_a ? pair.a : pair.b).get();
-    if (!self) return;
+    if (!self) return false;
     rigid_body* self_body = (side_a ? pair.body_a : pair.body_b).get();
 
     std::vector<handle<component>> listeners;
@@ -188,10 +189,10 @@ void deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pai
         body_rec* b = access::rec(*self_body);
         gather(b ? &b->listeners : nullptr, self_body->object());
     }
-    if (listeners.empty()) return;
+    if (listeners.empty()) return false;
     const pair_state snapshot = pair;
     collider* other = (side_a ? snapshot.b : snapshot.a).get();
-    if (!other) return;
+    if (!other) return false;
 
     collision info;
     if (snapshot.kind == contact_kind::collision) {
@@ -210,10 +211,10 @@ void deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pai
         component* c = h.get();
         if (!c || !c->is_active_and_enabled()) continue;
         // A callback may have ended the pair (exit raised) or switched a side off.
-        if (phase != exit && !s.pairs.count(key)) return;
+        if (phase != exit && !s.pairs.count(key)) return true;
         self = (side_a ? snapshot.a : snapshot.b).get();
         other = (side_a ? snapshot.b : snapshot.a).get();
-        if (!self || !other) return;
+        if (!self || !other) return true;
         auto* l = dynamic_cast<contact_listener*>(c);
         if (!l) continue;
         if (snapshot.kind == contact_kind::trigger) {
@@ -232,6 +233,7 @@ void deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pai
                 l->on_collision_exit(info);
         }
     }
+    return true;
 }
 
 /// An ended pair, kept by value: it has left state::pairs.
@@ -240,9 +242,11 @@ struct ended {
     pair_state pair;
 };
 
-void raise_exit(state& s, const ended& e) {
-    if (e.pair.heard_a) deliver(s, exit, e.key, e.pair, nullptr, nullptr, true);
-    if (e.pair.heard_b) deliver(s, exit, e.key, e.pair, nullptr, nullptr, false);
+/// Returns whether a listener may have been called.
+bool raise_exit(state& s, const ended& e) {
+    bool called = e.pair.heard_a && deliver(s, exit, e.key, e.pair, nullptr, nullptr, true);
+    called |= e.pair.heard_b && deliver(s, exit, e.key, e.pair, nullptr, nullptr, false);
+    return called;
 }
 
 /// Whether a side of the pair has a contact listener now (its collider's object or its body's).
@@ -257,20 +261,31 @@ bool heard_by(const pair_state& pair, bool side_a) {
     return !b || !listeners_on(b->listeners, body->object()).empty();
 }
 
-void raise_touch(state& s, phase_t phase, const touch& t, const std::vector<contact_point>& points) {
+/// Whether the collider's object, or its body's, has a contact listener now. Only while no
+/// callback has run since the touches were gathered (the record is then alive).
+bool heard(collider_rec& r) {
+    if (!listeners_on(r.listeners, r.comp->object()).empty()) return true;
+    body_rec* b = r.owner;
+    return b && b->obj != &r.comp->object() && !listeners_on(b->listeners, *b->obj).empty();
+}
+
+/// Returns whether a listener may have been called.
+bool raise_touch(state& s, phase_t phase, const touch& t, const std::vector<contact_point>& points) {
     // Most pairs have no listener on either side: then no callback can run in between, and
     // the pair needs only its bookkeeping.
     if (auto it = s.pairs.find(t.key); it != s.pairs.end() && !heard_by(it->second, true) &&
                                        !heard_by(it->second, false)) {
         if (phase == enter) it->second.heard_a = it->second.heard_b = true;
-        return;
+        return false;
     }
+    bool called = false;
     for (bool side_a : {true, false}) {
         auto it = s.pairs.find(t.key);
-        if (it == s.pairs.end()) return;
+        if (it == s.pairs.end()) return called;
         if (phase == enter) (side_a ? it->second.heard_a : it->second.heard_b) = true;
-        deliver(s, phase, t.key, it->second, &t, &points, side_a);
+        called |= deliver(s, phase, t.key, it->second, &t, &points, side_a);
     }
+    return called;
 }
 
 void sort_ended(std::vector<ended>& list) {
@@ -294,6 +309,7 @@ void state::gather_touches(touches& now) {
     auto add = [&](contact_kind kind, collider_rec& x, collider_rec& y) -> touch& {
         touch& t = now.pairs.emplace_back();
         t.key = key_of(x, y);
+        t.reused = false;
         t.kind = kind;
         t.a = x.serial < y.serial ? &x : &y;
         t.b = x.serial < y.serial ? &y : &x;
@@ -377,6 +393,7 @@ void state::gather_touches(touches& now) {
         if (was.kind != contact_kind::collision || !frozen(*was.a) || !frozen(*was.b)) continue;
         while (next < now.pairs.size() && now.pairs[next].key < was.key) merged.push_back(now.pairs[next++]);
         touch& t = merged.emplace_back(was);
+        t.reused = true;
         t.first_point = static_cast<std::uint32_t>(now.points.size());
         now.points.insert(now.points.end(), last.points.begin() + was.first_point,
                           last.points.begin() + was.first_point + was.point_count);
@@ -389,25 +406,44 @@ void state::gather_touches(touches& now) {
 }
 
 void state::raise_events(const touches& now) {
-    auto touching_now = [&](const pair_key& key) -> const touch* {
-        auto it = std::lower_bound(now.pairs.begin(), now.pairs.end(), key,
-                                   [](const touch& t, const pair_key& k) { return t.key < k; });
-        return it != now.pairs.end() && it->key == key ? &*it : nullptr;
-    };
+    // Every pair in `pairs` was touching at the last step, so the ended ones are among the last
+    // step's touches: both lists are in key order.
+    const touches& last = touching;
     std::vector<ended> exits;
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        const touch* t = touching_now(it->first);
-        if (!t || t->kind != it->second.kind) {
+    std::size_t at = 0;
+    for (const touch& was : last.pairs) {
+        while (at < now.pairs.size() && now.pairs[at].key < was.key) ++at;
+        if (at < now.pairs.size() && now.pairs[at].key == was.key && now.pairs[at].kind == was.kind) continue;
+        if (auto it = pairs.find(was.key); it != pairs.end() && it->second.kind == was.kind) {
             exits.push_back({it->first, it->second});
-            it = pairs.erase(it);
-        } else {
-            ++it;
+            pairs.erase(it);
         }
     }
-    sort_ended(exits);
+#ifndef NDEBUG
+    for (auto& [key, p] : pairs) {
+        auto it = std::lower_bound(now.pairs.begin(), now.pairs.end(), key,
+                                   [](const touch& t, const pair_key& k) { return t.key < k; });
+        assert(it != now.pairs.end() && it->key == key && it->kind == p.kind && "a pair outside the last touches");
+    }
+#endif
 
-    std::vector<const touch*> enters, stays;
+    // Until the first callback runs nothing can change: a pair with no listener on either side
+    // needs only its bookkeeping, and the last step's frozen pairs (see gather_touches) are
+    // stays whose entries stand as they were. Once a callback has run, every later one is
+    // raised with care, as a callback may have added a listener or ended a pair.
+    struct queued {
+        const touch* t;
+        pair_state* p;  // valid only while no callback has run
+        bool quiet;     // no listener on either side when the step's events began
+    };
+    std::vector<queued> enters, stays;
+    stays.reserve(now.pairs.size());
     for (const touch& t : now.pairs) {
+        const bool quiet = !heard(*t.a) && !heard(*t.b);
+        if (t.reused) {
+            stays.push_back({&t, nullptr, quiet});
+            continue;
+        }
         auto [it, fresh] = pairs.try_emplace(t.key);
         pair_state& p = it->second;
         if (fresh) {
@@ -419,11 +455,18 @@ void state::raise_events(const touches& now) {
         rigid_body* body_b = t.b->owner ? t.b->owner->comp : nullptr;
         if (fresh || p.body_a.get() != body_a) p.body_a = handle<rigid_body>(body_a);
         if (fresh || p.body_b.get() != body_b) p.body_b = handle<rigid_body>(body_b);
-        (fresh ? enters : stays).push_back(&t);
+        (fresh ? enters : stays).push_back({&t, &p, quiet});
     }
-    for (const ended& e : exits) raise_exit(*this, e);
-    for (const touch* t : enters) raise_touch(*this, enter, *t, now.points);
-    for (const touch* t : stays) raise_touch(*this, stay, *t, now.points);
+    bool called = false;
+    for (const ended& e : exits) called |= raise_exit(*this, e);
+    for (const queued& q : enters) {
+        if (q.quiet && !called)
+            q.p->heard_a = q.p->heard_b = true;
+        else
+            called |= raise_touch(*this, enter, *q.t, now.points);
+    }
+    for (const queued& q : stays)
+        if (!q.quiet || called) called |= raise_touch(*this, stay, *q.t, now.points);
 }
 
 void state::raise_exits_for(std::uint64_t serial) {

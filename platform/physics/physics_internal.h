@@ -154,6 +154,7 @@ struct touch {
     collider_rec* b = nullptr;
     std::uint32_t first_point = 0, point_count = 0;  // in touches::points, from a's side
     vec3 velocity_a{0}, velocity_b{0};
+    bool reused = false;  // a frozen pair taken over from the last step
 };
 
 /// The pairs touching after a step, in key order, with their contact points.

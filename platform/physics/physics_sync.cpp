@@ -152,6 +152,10 @@ void state::sync_colliders() {
                 r.fixed->setUserIndex(tag_collider);
                 r.fixed->setUserPointer(&r);
                 r.fixed->setFriction(0.6);
+                // Asleep, as Bullet keeps its static bodies: it skips the box refresh of every
+                // static object each step and the contacts between it and sleeping bodies. A
+                // move refreshes its box here and wakes the bodies around it.
+                r.fixed->forceActivationState(ISLAND_SLEEPING);
                 ++structure;
                 dynamics.addCollisionObject(r.fixed.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
