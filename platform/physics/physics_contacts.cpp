@@ -2,10 +2,12 @@
 // the solver's manifolds, then the enter/stay/exit events per collider pair.
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/shape_overlap.h"
 
 namespace engine {
 using namespace physics_detail;
@@ -29,14 +31,6 @@ struct candidates : btBroadphaseAabbCallback {
     }
 };
 
-struct overlap_result : btCollisionWorld::ContactResultCallback {
-    bool touching = false;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() <= 0) touching = true;
-        return 0;
-    }
-};
 
 bool same_body(const collider_rec& a, const collider_rec& b) {
     if (a.owner || b.owner) return a.owner == b.owner;
@@ -62,7 +56,7 @@ collider_rec* collider_at(const btCollisionObject* obj, int index, const btVecto
     btScalar best_d = BT_LARGE_FLOAT;
     for (collider_rec* c : children) {
         btVector3 lo, hi;
-        c->query.getCollisionShape()->getAabb(c->query.getWorldTransform(), lo, hi);
+        c->shape.shape->getAabb(c->owner->body->getWorldTransform() * c->local, lo, hi);
         btVector3 d = where;
         d.setMax(lo);
         d.setMin(hi);
@@ -70,76 +64,6 @@ collider_rec* collider_at(const btCollisionObject* obj, int index, const btVecto
         if (dist < best_d) best = c, best_d = dist;
     }
     return best;
-}
-
-void box_of(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
-    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
-}
-
-/// Boxes that miss each other by more than a float's noise: the shapes in them cannot touch.
-bool apart(const btVector3& alo, const btVector3& ahi, const btVector3& blo, const btVector3& bhi) {
-    constexpr btScalar kSlack = 1e-3;
-    for (int i = 0; i < 3; ++i)
-        if (alo[i] > bhi[i] + kSlack || blo[i] > ahi[i] + kSlack) return true;
-    return false;
-}
-
-/// True when `inner` (a world box) lies wholly inside the box shape of `outer`, short of its
-/// rounded margin: then the two overlap, whatever convex shape fills `inner`.
-bool inside_box(const btCollisionObject& outer, const btVector3& lo, const btVector3& hi) {
-    if (outer.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const auto* box = static_cast<const btBoxShape*>(outer.getCollisionShape());
-    const btVector3 core = box->getHalfExtentsWithoutMargin() - btVector3(1e-3, 1e-3, 1e-3);
-    const btTransform to_local = outer.getWorldTransform().inverse();
-    for (int i = 0; i < 8; ++i) {
-        const btVector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
-        const btVector3 p = to_local(corner);
-        if (btFabs(p.x()) > core.x() || btFabs(p.y()) > core.y() || btFabs(p.z()) > core.z()) return false;
-    }
-    return true;
-}
-
-btScalar sphere_radius(const btCollisionObject& o) {
-    return static_cast<const btSphereShape*>(o.getCollisionShape())->getRadius();
-}
-
-/// A sphere against a box, as the contact test measures it: the box's core, rounded by its margin.
-bool sphere_meets_box(const btCollisionObject& sphere, const btCollisionObject& box) {
-    const auto* shape = static_cast<const btBoxShape*>(box.getCollisionShape());
-    const btVector3& core = shape->getHalfExtentsWithoutMargin();
-    const btVector3 rel = box.getWorldTransform().invXform(sphere.getWorldTransform().getOrigin());
-    btVector3 nearest = rel;
-    nearest.setMax(-core);
-    nearest.setMin(core);
-    const btScalar reach = sphere_radius(sphere) + shape->getMargin();
-    return (rel - nearest).length2() <= reach * reach;
-}
-
-/// Exact answers for the common primitive pairs; -1 when the contact test has to decide.
-int primitive_touch(const btCollisionObject& a, const btCollisionObject& b) {
-    const int ta = a.getCollisionShape()->getShapeType(), tb = b.getCollisionShape()->getShapeType();
-    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) {
-        const btScalar reach = sphere_radius(a) + sphere_radius(b);
-        return (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length() - reach <= 0;
-    }
-    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE) return sphere_meets_box(a, b);
-    if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) return sphere_meets_box(b, a);
-    return -1;
-}
-
-/// Whether a trigger pair's shapes touch: their boxes and the primitive pairs settle most, the
-/// contact test the rest.
-bool shapes_touch(btCollisionWorld& queries, btCollisionObject& a, btCollisionObject& b, const btVector3& alo,
-                  const btVector3& ahi) {
-    btVector3 blo, bhi;
-    box_of(b, blo, bhi);
-    if (apart(alo, ahi, blo, bhi)) return false;
-    if (int known = primitive_touch(a, b); known >= 0) return known;
-    if (b.getCollisionShape()->isConvex() && inside_box(a, blo, bhi)) return true;
-    if (a.getCollisionShape()->isConvex() && inside_box(b, alo, ahi)) return true;
-    overlap_result hit;
-    queries.contactPairTest(&a, &b, hit);
-    return hit.touching;
 }
 
 /// A simulation object whose contacts have stood still since the step before last: a static
@@ -159,11 +83,11 @@ vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocit
 enum phase_t { enter, stay, exit };
 
 /// The contact listeners on `o`, looked up again only once its components changed.
-const std::vector<component*>& listeners_on(listener_cache& cache, const object& o) {
+const std::vector<listener_cache::entry>& listeners_on(listener_cache& cache, const object& o) {
     if (cache.revision != o.component_revision()) {
         cache.found.clear();
         for (auto& c : o.components())
-            if (dynamic_cast<contact_listener*>(c.get())) cache.found.push_back(c.get());
+            if (auto* l = dynamic_cast<contact_listener*>(c.get())) cache.found.push_back({c.get(), l});
         cache.revision = o.component_revision();
     }
     return cache.found;
@@ -178,10 +102,23 @@ bool deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pai
     if (!self) return false;
     rigid_body* self_body = (side_a ? pair.body_a : pair.body_b).get();
 
-    std::vector<handle<component>> listeners;
+    // The listeners as they are now, each held by a handle: a callback may destroy the next.
+    struct heard_one {
+        handle<component> alive;
+        contact_listener* l = nullptr;
+    };
+    std::array<heard_one, 4> first;
+    std::vector<heard_one> more;
+    std::size_t count = 0;
     auto gather = [&](listener_cache* cache, object& o) {
         listener_cache scratch;
-        for (component* c : listeners_on(cache ? *cache : scratch, o)) listeners.emplace_back(c);
+        for (const listener_cache::entry& e : listeners_on(cache ? *cache : scratch, o)) {
+            if (count < first.size())
+                first[count] = {handle<component>(e.c), e.l};
+            else
+                more.push_back({handle<component>(e.c), e.l});
+            ++count;
+        }
     };
     collider_rec* self_rec = access::rec(*self);
     gather(self_rec ? &self_rec->listeners : nullptr, self->object());
@@ -189,16 +126,19 @@ bool deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pai
         body_rec* b = access::rec(*self_body);
         gather(b ? &b->listeners : nullptr, self_body->object());
     }
-    if (listeners.empty()) return false;
-    const pair_state snapshot = pair;
-    collider* other = (side_a ? snapshot.b : snapshot.a).get();
+    if (count == 0) return false;
+    // `pair` may go with the first callback: keep what the later ones need.
+    const contact_kind kind = pair.kind;
+    const handle<collider> self_alive = side_a ? pair.a : pair.b;
+    const handle<collider> other_alive = side_a ? pair.b : pair.a;
+    collider* other = other_alive.get();
     if (!other) return false;
 
     collision info;
-    if (snapshot.kind == contact_kind::collision) {
+    if (kind == contact_kind::collision) {
         info.self = self;
         info.other = other;
-        info.other_body = (side_a ? snapshot.body_b : snapshot.body_a).get();
+        info.other_body = (side_a ? pair.body_b : pair.body_a).get();
         if (phase != exit && t) {
             info.relative_velocity = side_a ? t->velocity_a - t->velocity_b : t->velocity_b - t->velocity_a;
             info.contacts.assign(points->begin() + t->first_point,
@@ -207,17 +147,17 @@ bool deliver(state& s, phase_t phase, const pair_key& key, const pair_state& pai
                 for (auto& p : info.contacts) p.normal = -p.normal;
         }
     }
-    for (auto& h : listeners) {
-        component* c = h.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        const heard_one& h = i < first.size() ? first[i] : more[i - first.size()];
+        component* c = h.alive.get();
         if (!c || !c->is_active_and_enabled()) continue;
         // A callback may have ended the pair (exit raised) or switched a side off.
         if (phase != exit && !s.pairs.count(key)) return true;
-        self = (side_a ? snapshot.a : snapshot.b).get();
-        other = (side_a ? snapshot.b : snapshot.a).get();
+        self = self_alive.get();
+        other = other_alive.get();
         if (!self || !other) return true;
-        auto* l = dynamic_cast<contact_listener*>(c);
-        if (!l) continue;
-        if (snapshot.kind == contact_kind::trigger) {
+        contact_listener* l = h.l;
+        if (kind == contact_kind::trigger) {
             if (phase == enter)
                 l->on_trigger_enter(*other);
             else if (phase == stay)
@@ -320,6 +260,7 @@ void state::gather_touches(touches& now) {
 
     // Triggers: every trigger against whatever its box meets, on the shapes as they stand. Each
     // pair comes up once: a pair of triggers is tested from the newer one's side only.
+    if (!step_triggers.empty()) place_stale_queries();
     for (collider_rec* each : step_triggers) {
         collider_rec& t = *each;
         if (!t.trigger || !t.in_query) continue;

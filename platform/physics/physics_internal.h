@@ -59,8 +59,12 @@ struct body_rec;
 
 /// The contact listeners among an object's components, as found at a component revision.
 struct listener_cache {
+    struct entry {
+        component* c;
+        contact_listener* l;  // the same component
+    };
     std::uint64_t revision = ~std::uint64_t{0};
-    std::vector<component*> found;
+    std::vector<entry> found;
 };
 
 struct collider_rec {
@@ -86,6 +90,7 @@ struct collider_rec {
     std::uint64_t seen_bodies = 0;                  // state::bodies_revision then
     vec3 seen_center{0};                            // the collider's centre then
     pose query_pose;                                // world pose of `query`
+    bool query_stale = false;                       // its body moved since `query` was placed
     bool fresh = true;                              // not yet built: fields may still be set after it was added
     bool grouped = false;                           // has joined the simulation as its fields ask
     bool settled = false;                           // has been through a step
@@ -200,6 +205,10 @@ struct state {
     // Listed by each step's collider sync, in creation order, for the rest of that step.
     std::vector<collider_rec*> step_triggers;   // triggers in the query world
     std::vector<collider_rec*> step_on_bodies;  // colliders that belong to a body
+    // Colliders of bodies that moved, whose query copies are placed only when a query or a
+    // trigger test needs them (at their body's pose as it stands, which is its pose after the
+    // last step: queries never run between the body sync and the write-back).
+    std::vector<collider_rec*> stale_queries;
 
     /// Logs `line` the first time it comes up.
     void warn_once(const std::string& line);
@@ -216,6 +225,8 @@ struct state {
     void build_shape(collider_rec& r, vec3 scale, bool need_convex);
     pose collider_pose(const collider_rec& r) const;
     void place_query(collider_rec& r, const pose& p);
+    /// Places the query copies of the colliders whose bodies moved.
+    void place_stale_queries();
     /// Builds the colliders added since the last query or step, from their fields as they are now.
     void build_fresh();
     void sync_colliders();

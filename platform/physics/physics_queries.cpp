@@ -76,6 +76,7 @@ struct touching : btCollisionWorld::ContactResultCallback {
 bool cast(state& s, vec3 origin, vec3 direction, float max_distance, layer_mask mask, bool hit_triggers, bool any,
           raycast_hit* out) {
     s.build_fresh();
+    s.place_stale_queries();
     vec3 dir = normalized(direction);
     if (!finite(origin) || !finite(direction) || dir == vec3{0} || std::isnan(max_distance) || max_distance < 0) {
         s.warn_once("raycast: origin, direction or distance is not usable (zero or not a number); no hit");
@@ -127,6 +128,7 @@ std::vector<collider*> physics_world::overlap_sphere(vec3 center, float radius, 
         return {};
     }
     s.build_fresh();
+    s.place_stale_queries();
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

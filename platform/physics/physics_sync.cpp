@@ -74,6 +74,14 @@ void state::place_query(collider_rec& r, const pose& p) {
     if (r.in_query) queries.updateSingleAabb(&r.query);
 }
 
+void state::place_stale_queries() {
+    for (collider_rec* r : stale_queries) {
+        r->query_stale = false;
+        if (r->owner) place_query(*r, to_pose(r->owner->body->getWorldTransform() * r->local));
+    }
+    stale_queries.clear();
+}
+
 void state::sync_colliders() {
     build_fresh();
     step_triggers.clear();
@@ -330,7 +338,10 @@ void state::write_back() {
     for (collider_rec* each : step_on_bodies) {
         collider_rec& r = *each;
         if (!r.owner || !(r.owner->applied.kinematic || r.owner->body->isActive())) continue;
-        place_query(r, to_pose(r.owner->body->getWorldTransform() * r.local));
+        if (!r.query_stale) {
+            r.query_stale = true;
+            stale_queries.push_back(&r);
+        }
         // Nothing but these writes has touched the transforms since the sync, and they move
         // bodies, not their colliders within them: the next sync may take the collider as it
         // stands now without working its offset out again.
@@ -362,6 +373,7 @@ void physics_world::fixed_step(world&) {
 
 void physics_world::sync_transforms() {
     s_->build_fresh();
+    s_->place_stale_queries();
     for (auto& [serial, owned] : s_->colliders) s_->place_query(*owned, s_->collider_pose(*owned));
 }
 

@@ -128,6 +128,7 @@ void state::remove_from_dynamics(body_rec& b) {
 
 void state::drop_collider(collider_rec& r) {
     ++structure;
+    if (r.query_stale) std::erase(stale_queries, &r);
     remove_from_dynamics(r);
     if (r.in_query) queries.removeCollisionObject(&r.query);
     r.in_query = false;
@@ -137,6 +138,7 @@ void state::drop_collider(collider_rec& r) {
 }
 
 void state::drop_body(body_rec& b) {
+    place_stale_queries();  // while the colliders still know their body
     for (auto& [serial, r] : colliders)
         if (r->owner == &b) {
             remove_from_dynamics(*r);
@@ -264,6 +266,7 @@ void physics_world::add(rigid_body& b) {
     access::registered(b) = this;
     ++s.bodies_revision;
     // Colliders below it are taken from their old owner (or the static set) at the next sync.
+    s.place_stale_queries();
     for (auto& [serial, c] : s.colliders)
         if (c->owner != &r && s.owner_of(*c->comp) == &r) {
             s.remove_from_dynamics(*c);
