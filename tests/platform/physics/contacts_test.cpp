@@ -260,5 +260,58 @@ TEST_F(physics_fixture, a_mesh_trigger_is_used_as_its_hull) {
     EXPECT_TRUE(logs.contains("convex hull"));
 }
 
+// A trigger answers "touching" from the shapes as they stand, near their surfaces too: a unit
+// box turned 45 degrees reaches 0.69 m along x at its rounded edge (0.71 m were it sharp), and a
+// capsule 2 m long of radius 0.5 is its 1 m axis rounded by 0.5 m.
+struct overlap_case {
+    const char* name;
+    bool capsule;  // else the turned box
+    vec3 at;       // of the other shape: a unit box beside the box, a sphere of radius 0.5 by the capsule
+    bool touching;
+};
+
+const overlap_case kOverlapCases[] = {
+    {"box_deep", false, {1.0f, 0, 0}, true},
+    {"box_on_the_rounded_edge", false, {1.15f, 0, 0}, true},
+    {"box_past_the_rounded_edge", false, {1.2f, 0, 0}, false},
+    {"box_past_the_sharp_edge", false, {1.25f, 0, 0}, false},
+    {"box_beside_the_turned_face", false, {0.8f, 0, 0.8f}, true},
+    {"box_off_the_turned_face", false, {0.9f, 0, 0.9f}, false},
+    {"capsule_side", true, {0.99f, 0.3f, 0}, true},
+    {"capsule_off_the_side", true, {1.01f, 0.3f, 0}, false},
+    {"capsule_end", true, {0, 1.49f, 0}, true},
+    {"capsule_off_the_end", true, {0, 1.51f, 0}, false},
+    {"capsule_end_cap", true, {0.7f, 1.2f, 0}, true},
+    {"capsule_off_the_end_cap", true, {0.72f, 1.22f, 0}, false},
+};
+
+class trigger_overlaps : public physics_fixture, public ::testing::WithParamInterface<overlap_case> {};
+
+TEST_P(trigger_overlaps, follow_the_shapes_surfaces) {
+    const overlap_case& c = GetParam();
+    object& zone = make("Zone", {0, 0, 0});
+    if (c.capsule) {
+        auto& k = zone.add_component<capsule_collider>();
+        k.radius = 0.5f;
+        k.height = 2;
+        k.is_trigger = true;
+    } else {
+        zone.transform().set_rotation(euler(0, 45, 0));
+        box(zone, vec3{1}, true);
+    }
+    listen(zone);
+    object& other = make("Other", c.at);
+    if (c.capsule)
+        other.add_component<sphere_collider>().radius = 0.5f;
+    else
+        box(other);
+    body(other, true);
+    step();
+    EXPECT_EQ(count("Zone trigger_enter Other"), c.touching ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(table, trigger_overlaps, ::testing::ValuesIn(kOverlapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace physics_test
