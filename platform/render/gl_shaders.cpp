@@ -55,6 +55,9 @@ GLuint build_program(std::string_view name, std::string_view vertex_body, std::s
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
+    // Detached, the stage objects go with their compiled code: the linked program keeps its own.
+    glDetachShader(p, vs);
+    glDetachShader(p, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
@@ -78,10 +81,19 @@ uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
 uniform mat4 u_view_projection;
 uniform mat4 u_shadow_view_projection;
+// A draw's material colours are the vertex stage's, passed on unchanged: the software driver
+// keeps a copy of its fragment-stage state for every draw that changes a fragment uniform
+// (some 25 KB each, hundreds a frame), and none for the vertex stage's.
+uniform vec4 u_color;
+uniform vec3 u_emission;
 out vec3 v_normal;
 out vec4 v_shadow;
+flat out vec4 v_color;
+flat out vec3 v_emission;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
+    v_color = u_color;
+    v_emission = u_emission;
     v_normal = u_normal_matrix * a_normal;
     v_shadow = u_shadow_view_projection * world;
     gl_Position = u_view_projection * world;
@@ -91,8 +103,8 @@ void main() {
 const std::string_view lit_fragment = R"(
 in vec3 v_normal;
 in vec4 v_shadow;
-uniform vec4 u_color;
-uniform vec3 u_emission;
+flat in vec4 v_color;
+flat in vec3 v_emission;
 uniform vec3 u_to_light;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
@@ -118,7 +130,7 @@ void main() {
     vec3 n = normalize(v_normal);
     float n_dot_l = max(dot(n, u_to_light), 0.0);
     vec3 light = u_ambient + u_light_color * (n_dot_l * light_visibility(n_dot_l));
-    o_color = vec4(u_color.rgb * light + u_emission, u_color.a);
+    o_color = vec4(v_color.rgb * light + v_emission, v_color.a);
 }
 )";
 
