@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/allocator.h"
 #include "app/options.h"
 #include "app/run.h"
 
 int main(int argc, char** argv) {
+    app::tune_allocator();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::parsed_options parsed = app::parse_options(args);
     if (!parsed.ok()) {

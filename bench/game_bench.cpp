@@ -17,6 +17,7 @@
 //             window and shows one frame; the time to each one's exit beside it;
 //   memory    the peak resident memory of a process that plays each scene windowed for 3 s of
 //             frames, against the empty window's.
+// Every process but the empty window sets the allocator up as the game's does.
 //
 // Usage: game_bench [frames [png folder]]   (default 150 timed frames per scene after 60 warm-up
 // frames). Run it under xvfb-run where there is no display. Internal modes (the child processes):
@@ -40,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "app/allocator.h"
 #include "content/register.h"
 #include "content/scenes/scenes.h"
 #include "platform/core/log.h"
@@ -357,6 +359,7 @@ int scene_memory(const std::string& scene) {
 int main(int argc, char** argv) {
     const std::string self = argv[0];
     if (argc > 1 && std::string(argv[1]) == "--empty-window") return empty_window();
+    app::tune_allocator();
     if (argc > 2 && std::string(argv[1]) == "--scene-memory") return scene_memory(argv[2]);
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 150;
     const std::string png_folder = argc > 2 ? std::string(argv[2]) + "/" : "";

@@ -1,0 +1,15 @@
+#include "app/allocator.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace app {
+
+void tune_allocator() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMmapThreshold));
+#endif
+}
+
+}  // namespace app

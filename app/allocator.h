@@ -1,0 +1,19 @@
+#pragma once
+// The C library's allocator, set up for the game once, first thing in the process.
+//
+// glibc maps a large block on its own and unmaps it when freed, but raises that threshold to
+// the size of every such block freed, up to 32 MB: after the sound bank's and the level build's
+// passing buffers, blocks of a few MB came from the heap, and their memory stayed resident
+// there once freed. A fixed threshold keeps every block from `kMmapThreshold` up mapped on its
+// own, so what the start and a scene switch free goes back to the system. Elsewhere than glibc
+// this does nothing.
+
+#include <cstddef>
+
+namespace app {
+
+inline constexpr std::size_t kMmapThreshold = 128 * 1024;
+
+void tune_allocator();
+
+}  // namespace app
