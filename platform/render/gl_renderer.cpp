@@ -10,6 +10,7 @@
 #include "platform/render/font_atlas.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/render_warmup.h"
+#include "platform/render/shadow_triangles.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,20 @@ namespace {
 struct gpu_mesh {
     std::weak_ptr<const mesh> source;
     GLuint vao = 0, vbo = 0, ibo = 0;
+};
+// A mesh vertex in its buffer: position, normal, texture coordinates, smoothed normal.
+constexpr GLsizei mesh_stride = 11 * sizeof(float);
+
+// The shadow pass's own vertex array for a mesh: its positions, with the frame's index list.
+struct shadow_mesh {
+    std::weak_ptr<const mesh> source;
+    GLuint vbo = 0, vao = 0;
+};
+
+// One caster's triangles that reach one band of the shadow map: a range of the frame's list.
+struct shadow_draw {
+    std::size_t caster = 0;
+    std::uint32_t first = 0, count = 0;
 };
 
 struct quantised_hash {
@@ -115,6 +130,12 @@ struct gl_renderer::state {
     std::unordered_map<const mesh*, gpu_mesh> meshes;
     GLuint shadow_fbo = 0, shadow_map = 0;
     bool shadow_map_failed = false;
+    std::unordered_map<const mesh*, shadow_mesh> shadow_meshes;
+    GLuint shadow_ibo = 0;
+    std::size_t shadow_ibo_capacity = 0;
+    std::vector<std::uint32_t> shadow_indices;
+    std::vector<std::vector<shadow_draw>> shadow_draws;  // by band
+    std::vector<vec2> shadow_texels;
     GLuint sprite_vao = 0, sprite_vbo = 0;
     std::size_t sprite_capacity = 0;
     GLuint font_texture = 0;
@@ -125,6 +146,10 @@ struct gl_renderer::state {
     ~state() {
         for (auto& [key, m] : meshes)
             release(m);
+        for (auto& [key, m] : shadow_meshes)
+            glDeleteVertexArrays(1, &m.vao);
+        if (shadow_ibo)
+            glDeleteBuffers(1, &shadow_ibo);
         for (GLuint p : {lit.id, depth.id, outline.id, sprite.id})
             if (p)
                 glDeleteProgram(p);
@@ -205,10 +230,9 @@ struct gl_renderer::state {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
                      m->indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = 11 * sizeof(float);
         auto attrib = [&](GLuint loc, int size, int offset) {
             glEnableVertexAttribArray(loc);
-            glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
+            glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, mesh_stride,
                                   reinterpret_cast<void*>(static_cast<std::size_t>(offset) * sizeof(float)));
         };
         attrib(gl::attr_position, 3, 0);
@@ -226,6 +250,34 @@ struct gl_renderer::state {
             } else {
                 ++it;
             }
+        for (auto it = shadow_meshes.begin(); it != shadow_meshes.end();)
+            if (it->second.source.expired()) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                it = shadow_meshes.erase(it);
+            } else {
+                ++it;
+            }
+    }
+
+    // The mesh's positions with the shadow pass's index list, made on first use.
+    void bind_shadow_mesh(const mesh_ptr& m) {
+        const GLuint vbo = buffers(m).vbo;
+        shadow_mesh& s = shadow_meshes[m.get()];
+        if (!s.vao || s.vbo != vbo || s.source.lock() != m) {
+            if (s.vao)
+                glDeleteVertexArrays(1, &s.vao);
+            s = {m, vbo, 0};
+            glGenVertexArrays(1, &s.vao);
+            glBindVertexArray(s.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo);
+            glEnableVertexAttribArray(gl::attr_position);
+            glVertexAttribPointer(gl::attr_position, 3, GL_FLOAT, GL_FALSE, mesh_stride, nullptr);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadow_ibo);
+            bound_vao = s.vao;
+        }
+        if (bound_vao != s.vao)
+            glBindVertexArray(s.vao);
+        bound_vao = s.vao;
     }
 
     void bind_mesh(const gpu_mesh& g) {
@@ -326,6 +378,7 @@ struct gl_renderer::state {
         GLenum none = GL_NONE;
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
+        glGenBuffers(1, &shadow_ibo);
         GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -338,7 +391,43 @@ struct gl_renderer::state {
         return shadow_fbo != 0;
     }
 
+    // Each band's triangles, caster by caster, into one index list: only those that can write a
+    // texel of the band (see shadow_triangles.h), so small, finely built casters cost a fraction.
+    void pick_shadow_triangles(const frame_plan& plan) {
+        shadow_indices.clear();
+        shadow_draws.resize(plan.shadow_region.size());
+        for (auto& band : shadow_draws)
+            band.clear();
+        for (std::size_t i = 0; i < plan.shadow_casters.size(); ++i) {
+            const draw_item& item = plan.shadow_casters[i];
+            bool placed = false;
+            for (std::size_t b = 0; b < plan.shadow_region.size(); ++b) {
+                if (!plan.shadow_footprints[i].overlaps(plan.shadow_region[b]))
+                    continue;
+                if (!placed)
+                    shadow_texel_positions(*item.mesh, plan.shadow_view_projection * item.model,
+                                           frame_plan::shadow_map_size, shadow_texels);
+                placed = true;
+                const auto first = static_cast<std::uint32_t>(shadow_indices.size());
+                const auto count = static_cast<std::uint32_t>(
+                    shadow_triangles_reaching(*item.mesh, shadow_texels, plan.shadow_region[b], shadow_indices));
+                if (count > 0)
+                    shadow_draws[b].push_back({i, first, count});
+            }
+        }
+        if (shadow_indices.empty())
+            return;
+        const std::size_t bytes = shadow_indices.size() * sizeof(std::uint32_t);
+        if (bytes > shadow_ibo_capacity)
+            shadow_ibo_capacity = std::max(bytes, shadow_ibo_capacity * 2);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, shadow_ibo);
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(shadow_ibo_capacity), nullptr, GL_STREAM_DRAW);  // a fresh store
+        glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), shadow_indices.data());
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    }
+
     void shadow_pass(const frame_plan& plan) {
+        pick_shadow_triangles(plan);
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
         glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
@@ -349,16 +438,16 @@ struct gl_renderer::state {
         // Only the texels the view can read are cleared and drawn, band by band, each with the
         // casters that reach it; the rest keep older depth that nothing samples.
         glEnable(GL_SCISSOR_TEST);
-        for (const texel_rect& band : plan.shadow_region) {
+        for (std::size_t b = 0; b < plan.shadow_region.size(); ++b) {
+            const texel_rect& band = plan.shadow_region[b];
             glScissor(band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
             glClear(GL_DEPTH_BUFFER_BIT);
-            for (std::size_t i = 0; i < plan.shadow_casters.size(); ++i) {
-                if (!plan.shadow_footprints[i].overlaps(band))
-                    continue;
-                const draw_item& item = plan.shadow_casters[i];
-                bind_mesh(buffers(item.mesh));
+            for (const shadow_draw& d : shadow_draws[b]) {
+                const draw_item& item = plan.shadow_casters[d.caster];
+                bind_shadow_mesh(item.mesh);
                 glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
-                draw_elements(item);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::size_t>(d.first) * sizeof(std::uint32_t)));
             }
         }
         glDisable(GL_SCISSOR_TEST);
