@@ -3,6 +3,8 @@
 #include "platform/core/single_instance.h"
 #include "platform/device/device.h"
 #include "platform/nav/nav_world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_warmup.h"
 
@@ -45,7 +47,8 @@ engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
     // The fade hides the next scene's nav bake and its first draw: from the fade's second frame
     // (the first one is often a click's, or a run's very first) the scene is built on a sketch,
     // which sees this device (the builders read it); its nav mesh is baked on a worker thread,
-    // and the renderer draws each of its drawing states once over the next frames.
+    // the renderer draws each of its drawing states once over the next frames, and the physics
+    // world it will need is made.
     co_await engine::next_frame{};
     engine::world& w = world();
     engine::nav_world::of(w).prepare(
@@ -53,6 +56,9 @@ engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
         [&w](const engine::world& sketch) {
             engine::render_warmup::of(w).expect(engine::draws_of(sketch, engine::render_settings::of(w)),
                                                 w.time().frame_count());
+            // Making the physics world touches megabytes of Bullet's pools: a scene with colliders
+            // finds it made.
+            if (sketch.find_component<engine::collider>(true)) engine::physics_world::of(w);
         });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/mesh_renderer.h"
@@ -85,20 +86,31 @@ TEST_F(SceneLoaderTest, TheFadeBakesTheNextScenesNavMeshFromASketchThatSeesThisD
     EXPECT_TRUE(engine::nav_world::of(*w).has_mesh());
 }
 
-TEST_F(SceneLoaderTest, TheFadeQueuesWhatTheNextSceneDrawsFromTheSameSketch) {
+TEST_F(SceneLoaderTest, TheFadeReadsWhatTheNextSceneDrawsAndNeedsFromTheSameSketch) {
     int built = 0;
     w->register_scene("Lit", [&built](engine::world& s) {
         ++built;
         s.create_object("Sun").add_component<engine::directional_light>();
-        s.create_object("Box").add_component<engine::mesh_renderer>(engine::shapes::box());
+        auto& box = s.create_object("Box");
+        box.add_component<engine::mesh_renderer>(engine::shapes::box());
+        box.add_component<engine::box_collider>();
     });
     const engine::render_warmup& ahead = engine::render_warmup::of(*w);
+    using ds = engine::draw_state;
+
+    // A scene without colliders is given no physics world ahead.
+    loader->loadSceneByName("To");
+    Step(2);
+    EXPECT_EQ(engine::physics_world::find(*w), nullptr);
+    Settle();
+
     loader->loadSceneByName("Lit");
     EXPECT_FALSE(ahead.is_pending()) << "the fade's first frame is left alone";
     Step();
-    EXPECT_EQ(built, 1) << "one sketch for the nav bake and the renderer";
-    using ds = engine::draw_state;
+    EXPECT_EQ(built, 1) << "one sketch for the nav bake, the renderer and the physics";
     EXPECT_EQ(ahead.queued(), (std::vector<ds>{ds::shadow_map, ds::shadow_casters, ds::opaque}));
+    EXPECT_NE(engine::physics_world::find(*w), nullptr) << "made before the switch";
+    EXPECT_EQ(w->active_scene_name(), "To");
     Settle();
     EXPECT_EQ(w->active_scene_name(), "Lit");
 }
