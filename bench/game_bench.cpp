@@ -11,7 +11,7 @@
 //   switch    the menu switching into each level through the fade loader, three times each: the
 //             frame that switches and the new scene's first frame (both drawn) of the median
 //             run, against the 1 s fade that covers them, the fade's slowest frame, the frame
-//             after, and the slowest run;
+//             after, the slowest run, and the main thread's processor time in the two frames;
 //   start     the game's process up to the end of its first frame (--frames 1, windowed and
 //             headless: the line it writes then), against a process that opens an empty SDL
 //             window and shows one frame; the time to each one's exit beside it;
@@ -243,7 +243,14 @@ frame_cost timed_frames(int frames, const std::function<void()>& frame) {
 
 struct switch_run {
     double fade = 0, switching = 0, first = 0, next = 0;  // seconds
+    double main_cpu = 0;  // this thread's processor time in the switching and the first frame
 };
+
+double thread_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 /// The menu, then `level` through its fade loader, on a renderer of its own; nothing without a
 /// loader.
@@ -261,7 +268,9 @@ std::optional<switch_run> switch_into(sdl_gl_window& window, const char* level) 
         return seconds_since(t0);
     };
     loader->loadSceneByName(level);
+    double cpu = 0;
     for (int i = 0; i < 120; ++i) {
+        cpu = thread_cpu_seconds();
         const double s = timed();  // the last one switches at its end
         if (w->active_scene_name() == level) {
             r.switching = s;
@@ -270,6 +279,7 @@ std::optional<switch_run> switch_into(sdl_gl_window& window, const char* level) 
         r.fade = std::max(r.fade, s);
     }
     r.first = timed();  // the level's starts and first draw
+    r.main_cpu = thread_cpu_seconds() - cpu;
     r.next = timed();
     return r;
 }
@@ -480,9 +490,11 @@ int main(int argc, char** argv) {
     // (what a frame of the level costs anyway). Each level three times: the median run (by the
     // switch and the first frame together), since a single frame is at the mercy of the machine,
     // with the slowest run's two frames beside it (the first switch of the process pays for what
-    // the driver makes once).
-    std::printf("\n%-18s %10s %15s %11s %16s %14s %14s\n", "switch into", "switch ms", "first frame ms", "x 1 s fade",
-                "slowest fade ms", "next frame ms", "slowest run ms");
+    // the driver makes once), and the median of the main thread's processor time in those two
+    // frames (which waiting for a core on a busy machine does not count; the driver's
+    // rasterizing threads are not in it).
+    std::printf("\n%-18s %10s %15s %11s %16s %14s %14s %12s\n", "switch into", "switch ms", "first frame ms",
+                "x 1 s fade", "slowest fade ms", "next frame ms", "slowest run ms", "main cpu ms");
     {
         const log_capture quiet;
         for (const char* level : kLevels) {
@@ -499,9 +511,12 @@ int main(int argc, char** argv) {
             const switch_run& r = runs[runs.size() / 2];
             double fade = 0;
             for (const switch_run& each : runs) fade = std::max(fade, each.fade);
-            std::printf("%-18s %10.1f %15.1f %10.3fx %16.1f %14.1f %14.1f\n", level, r.switching * 1000, r.first * 1000,
-                        r.switching + r.first, fade * 1000, r.next * 1000,
-                        (runs.back().switching + runs.back().first) * 1000);
+            std::vector<double> cpu;
+            for (const switch_run& each : runs) cpu.push_back(each.main_cpu);
+            std::sort(cpu.begin(), cpu.end());
+            std::printf("%-18s %10.1f %15.1f %10.3fx %16.1f %14.1f %14.1f %12.1f\n", level, r.switching * 1000,
+                        r.first * 1000, r.switching + r.first, fade * 1000, r.next * 1000,
+                        (runs.back().switching + runs.back().first) * 1000, cpu[cpu.size() / 2] * 1000);
             std::fflush(stdout);
         }
     }
