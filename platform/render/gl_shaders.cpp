@@ -55,9 +55,6 @@ GLuint build_program(std::string_view name, std::string_view vertex_body, std::s
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
-    // Detached, the stage objects go with their compiled code: the linked program keeps its own.
-    glDetachShader(p, vs);
-    glDetachShader(p, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
