@@ -8,16 +8,22 @@ using namespace physics_detail;
 namespace physics_detail {
 
 namespace {
-btDefaultCollisionConstructionInfo small_pools() {
+btDefaultCollisionConstructionInfo pools_of(int size) {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 64;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    info.m_defaultMaxPersistentManifoldPoolSize = size;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = size;
     return info;
 }
+// Bullet's default pools hold 4,096 contact manifolds and algorithms, about 4 MB written whole
+// when the world is made; a level touches a few hundred pairs at once, and a pool that runs
+// out takes more from the heap as Bullet does, so nothing changes but the memory.
+btDefaultCollisionConstructionInfo world_pools() { return pools_of(1024); }
+btDefaultCollisionConstructionInfo small_pools() { return pools_of(64); }
 }  // namespace
 
 state::state(world& world_ref)
     : w(world_ref),
+      config(world_pools()),
       dispatcher(&config),
       dynamics(&dispatcher, &broadphase, &solver, &config),
       query_config(small_pools()),
