@@ -45,6 +45,7 @@ animation_clip& animation_clip::scale(std::string path, std::initializer_list<ke
 }
 
 animation_clip& animation_clip::add_track(transform_track track) {
+    ++track_revision_;
     for (auto& t : tracks_)
         if (t.path == track.path && t.property == track.property) {
             t = std::move(track);

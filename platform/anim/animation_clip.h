@@ -8,6 +8,7 @@
 // not a finite, non-negative number is refused with a log line. A looping clip wraps its time
 // into [0, length); a clip that does not loop holds its last pose.
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ public:
     animation_clip& add_event(animation_event e);
 
     const std::vector<transform_track>& tracks() const { return tracks_; }
+    /// Moves on with every track added or replaced (a cache of sampled tracks keys on it).
+    std::uint64_t track_revision() const { return track_revision_; }
     const std::vector<parameter_curve>& parameter_curves() const { return curves_; }
     const std::vector<animation_event>& events() const { return events_; }
 
@@ -67,6 +70,7 @@ public:
 
 private:
     std::vector<transform_track> tracks_;
+    std::uint64_t track_revision_ = 0;
     std::vector<parameter_curve> curves_;
     std::vector<animation_event> events_;
     float length_ = 0;

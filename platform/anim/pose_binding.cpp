@@ -1,5 +1,8 @@
 #include "platform/anim/pose_binding.h"
 
+#include <array>
+#include <cstring>
+
 #include "platform/core/check.h"
 
 namespace engine {
@@ -46,21 +49,68 @@ int pose_binding::channel_for(object& root, const std::string& path, const std::
     return index;
 }
 
+namespace {
+
+struct track_value {
+    vec3 v{0};        // a position or scale
+    quat q{1, 0, 0, 0};  // a rotation
+};
+
+struct sampled_clip {
+    clip_ptr clip;  // held, so that its address names it for as long as the entry lives
+    std::uint64_t revision = 0;
+    std::uint32_t time_bits = 0, wrap_bits = 0;
+    std::vector<track_value> values;
+};
+
+std::uint32_t bits_of(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+/// Every track of `clip` at `time`. A crowd that set off together plays the same clip at the
+/// same time: the clips sampled last on this thread keep their values.
+const std::vector<track_value>& sampled_tracks(const clip_ptr& clip, float time) {
+    constexpr std::size_t kRecent = 16;
+    thread_local std::array<sampled_clip, kRecent> recent;
+    const float wrap = clip->loop ? clip->length() : 0.0f;
+    const std::uint32_t tb = bits_of(time), wb = bits_of(wrap);
+    const auto key = reinterpret_cast<std::uintptr_t>(clip.get()) ^ (std::uintptr_t{tb} << 4);
+    sampled_clip& e = recent[static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 60)];
+    if (e.clip == clip && e.revision == clip->track_revision() && e.time_bits == tb && e.wrap_bits == wb) return e.values;
+    e.clip = clip;
+    e.revision = clip->track_revision();
+    e.time_bits = tb;
+    e.wrap_bits = wb;
+    const auto& tracks = clip->tracks();
+    e.values.resize(tracks.size());
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        const vec3 v = tracks[t].curve.evaluate(time, wrap);
+        if (tracks[t].property == transform_property::rotation)
+            e.values[t].q = euler(v);
+        else
+            e.values[t].v = v;
+    }
+    return e.values;
+}
+
+}  // namespace
+
 void pose_binding::sample(const clip_sample& s, const std::vector<int>& map, std::vector<pose>& out) const {
     out.resize(channels_.size());
     for (std::size_t i = 0; i < channels_.size(); ++i)
         out[i] = {channels_[i].rest_position, channels_[i].rest_scale, channels_[i].rest_rotation};
     if (!s.clip) return;
-    const float wrap = s.clip->loop ? s.clip->length() : 0.0f;
     const auto& tracks = s.clip->tracks();
+    const auto& values = sampled_tracks(s.clip, s.time);
     for (std::size_t t = 0; t < tracks.size() && t < map.size(); ++t) {
         if (map[t] < 0) continue;
         pose& p = out[static_cast<std::size_t>(map[t])];
-        const vec3 v = tracks[t].curve.evaluate(s.time, wrap);
         switch (tracks[t].property) {
-            case transform_property::position: p.position = v; break;
-            case transform_property::rotation: p.rotation = euler(v); break;
-            case transform_property::scale: p.scale = v; break;
+            case transform_property::position: p.position = values[t].v; break;
+            case transform_property::rotation: p.rotation = values[t].q; break;
+            case transform_property::scale: p.scale = values[t].v; break;
         }
     }
 }
@@ -68,7 +118,9 @@ void pose_binding::sample(const clip_sample& s, const std::vector<int>& map, std
 bool pose_binding::unchanged(const std::vector<clip_sample>& samples) const {
     if (!last_.valid || samples.size() != last_.samples || channels_.size() != last_.channels) return false;
     for (std::size_t i = 0; i < samples.size(); ++i)
-        if (samples[i].clip.get() != last_.clip[i] || samples[i].time != last_.time[i]) return false;
+        if (samples[i].clip != last_.clip[i] || samples[i].time != last_.time[i] ||
+            (samples[i].clip && samples[i].clip->track_revision() != last_.revision[i]))
+            return false;
     if (samples.size() > 1 && samples[1].weight != last_.weight) return false;
     for (const channel& c : channels_)
         if (const object* target = c.target.get(); target && target->transform().revision() != c.written) return false;
@@ -78,7 +130,8 @@ bool pose_binding::unchanged(const std::vector<clip_sample>& samples) const {
 void pose_binding::remember(const std::vector<clip_sample>& samples) {
     last_ = {};
     for (std::size_t i = 0; i < samples.size() && i < 2; ++i) {
-        last_.clip[i] = samples[i].clip.get();
+        last_.clip[i] = samples[i].clip;
+        last_.revision[i] = samples[i].clip ? samples[i].clip->track_revision() : 0;
         last_.time[i] = samples[i].time;
     }
     last_.weight = samples.size() > 1 ? samples[1].weight : 0.0f;

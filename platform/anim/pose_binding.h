@@ -46,7 +46,8 @@ private:
     };
     /// What the last apply wrote from, to leave a pose that cannot have changed alone.
     struct applied {
-        const animation_clip* clip[2] = {nullptr, nullptr};
+        clip_ptr clip[2];  // held, so that no other clip can take its address
+        std::uint64_t revision[2] = {0, 0};  // of the clips' tracks
         float time[2] = {0, 0};
         float weight = 0;
         std::size_t samples = 0, channels = 0;

@@ -54,6 +54,36 @@ TEST(Pose, AHeldLastPoseIsWrittenOnlyWhenSomethingElseMovedTheChild) {
     EXPECT_LT(r.arm.transform().local_position().x, 1);
 }
 
+TEST(Pose, RigsSharingAClipEachGetItsOwnTimeAndAChangedTrackShowsAtOnce) {
+    auto clip = std::make_shared<engine::animation_clip>("turn", 1, false);
+    clip->rotation("Arm", {{0, {0, 0, 0}}, {1, {0, 90, 0}}}, engine::interpolation::linear);
+    auto controller = [&] {
+        auto c = std::make_shared<engine::animator_controller>();
+        c->add_state("Turn", clip);
+        return c;
+    };
+    rig early, late;
+    early.use(controller());
+    late.use(controller());
+    early.frames(2);
+    early.frames(2);
+    late.frames(2);  // the same clip, half the time in
+    EXPECT_NEAR(early.arm.transform().local_euler_angles().y, 45, 1e-3f);
+    EXPECT_NEAR(late.arm.transform().local_euler_angles().y, 22.5f, 1e-3f);
+    late.frames(2);  // now both at the same time of it
+    EXPECT_EQ(late.arm.transform().local_rotation(), early.arm.transform().local_rotation());
+
+    // Both hold the end; the track is replaced while they do.
+    early.frames(8);
+    late.frames(8);
+    ASSERT_NEAR(early.arm.transform().local_euler_angles().y, 90, 1e-3f);
+    clip->rotation("Arm", {{0, {0, 0, 0}}, {1, {0, 30, 0}}}, engine::interpolation::linear);
+    early.frames(1);
+    late.frames(1);
+    EXPECT_NEAR(early.arm.transform().local_euler_angles().y, 30, 1e-3f);
+    EXPECT_NEAR(late.arm.transform().local_euler_angles().y, 30, 1e-3f);
+}
+
 TEST(Pose, NewControllerPutsThePoseBackFirst) {
     rig r;
     r.use(two_states());
