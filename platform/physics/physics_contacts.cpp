@@ -71,11 +71,7 @@ collider_rec* collider_at(const btCollisionObject* obj, int index, const btVecto
 /// the manifolds between two such objects as they were (it only refreshes a sleeping body's
 /// against a static one at the same pose), so their touches are the last step's. A moved static
 /// collider wakes the bodies around it first.
-bool frozen(const btCollisionObject* o) {
-    if (o->getUserIndex() == tag_collider) return true;
-    const auto* b = static_cast<const body_rec*>(o->getUserPointer());
-    return b->asleep_steps >= 3 && b->children.size() == 1;
-}
+bool frozen(const btCollisionObject* o) { return o->getUserIndex2() == tag_frozen; }
 bool frozen(const collider_rec& r) { return !r.owner || (r.owner->asleep_steps >= 3 && r.owner->children.size() == 1); }
 
 vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocity : vec3{0}; }

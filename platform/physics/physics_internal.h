@@ -54,6 +54,9 @@ struct shape_holder {
 // Tags in btCollisionObject::getUserIndex().
 inline constexpr int tag_body = 1;
 inline constexpr int tag_collider = 2;
+// In btCollisionObject::getUserIndex2(): the object's contacts stand as at the step before (see
+// gather_touches), set on static colliders and by the write-back on bodies.
+inline constexpr int tag_frozen = 1;
 
 struct body_rec;
 

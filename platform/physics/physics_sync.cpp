@@ -159,6 +159,7 @@ void state::sync_colliders() {
                 r.fixed->setWorldTransform(p.bt());
                 r.fixed->setUserIndex(tag_collider);
                 r.fixed->setUserPointer(&r);
+                r.fixed->setUserIndex2(tag_frozen);
                 r.fixed->setFriction(0.6);
                 // Asleep, as Bullet keeps its static bodies: it skips the box refresh of every
                 // static object each step and the contacts between it and sleeping bodies. A
@@ -321,6 +322,7 @@ void state::write_back() {
         body_rec& b = *owned;
         transform& t = b.obj->transform();
         b.asleep_steps = b.body->isActive() ? 0 : std::min(b.asleep_steps + 1, 3);
+        b.body->setUserIndex2(b.asleep_steps >= 3 && b.children.size() == 1 ? tag_frozen : 0);
         if (b.applied.kinematic) {
             if (b.kinematic_moved)
                 t.set_position_and_rotation(b.kinematic_target.position, b.kinematic_target.rotation);
