@@ -79,13 +79,15 @@ vec3 velocity_of(const collider_rec& r) { return r.owner ? r.owner->step_velocit
 enum phase_t { enter, stay, exit };
 
 /// The contact listeners on `o`, looked up again only once its components changed.
-const std::vector<listener_cache::entry>& listeners_on(listener_cache& cache, const object& o) {
-    if (cache.revision != o.component_revision()) {
-        cache.found.clear();
-        for (auto& c : o.components())
-            if (auto* l = dynamic_cast<contact_listener*>(c.get())) cache.found.push_back({c.get(), l});
-        cache.revision = o.component_revision();
-    }
+void find_listeners(listener_cache& cache, const object& o) {
+    cache.found.clear();
+    for (auto& c : o.components())
+        if (auto* l = dynamic_cast<contact_listener*>(c.get())) cache.found.push_back({c.get(), l});
+    cache.revision = o.component_revision();
+}
+
+inline const std::vector<listener_cache::entry>& listeners_on(listener_cache& cache, const object& o) {
+    if (cache.revision != o.component_revision()) find_listeners(cache, o);
     return cache.found;
 }
 

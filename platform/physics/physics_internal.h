@@ -190,6 +190,11 @@ struct state {
 
     std::map<std::uint64_t, std::unique_ptr<collider_rec>> colliders;  // by creation index
     std::map<std::uint64_t, std::unique_ptr<body_rec>> bodies;
+    // The same records in creation order, for the walks of every step; made again from the maps
+    // after a record is added or dropped.
+    std::vector<collider_rec*> collider_list;
+    std::vector<body_rec*> body_list;
+    bool lists_stale = true;
     std::unordered_map<const object*, body_rec*> body_on;  // the body of an object
     std::unordered_map<pair_key, pair_state, pair_hash> pairs;  // touching, as last raised
     std::vector<handle<collider>> fresh;                   // added, not yet built
@@ -225,6 +230,7 @@ struct state {
     /// not notice that what it rests on moved or went away).
     void wake_around(const btCollisionObject& o);
     // physics_sync.cpp
+    void refresh_lists();
     void build_shape(collider_rec& r, vec3 scale, bool need_convex);
     pose collider_pose(const collider_rec& r) const;
     void place_query(collider_rec& r, const pose& p);

@@ -82,12 +82,22 @@ void state::place_stale_queries() {
     stale_queries.clear();
 }
 
+void state::refresh_lists() {
+    if (!lists_stale) return;
+    collider_list.clear();
+    for (auto& [serial, owned] : colliders) collider_list.push_back(owned.get());
+    body_list.clear();
+    for (auto& [serial, owned] : bodies) body_list.push_back(owned.get());
+    lists_stale = false;
+}
+
 void state::sync_colliders() {
     build_fresh();
+    refresh_lists();
     step_triggers.clear();
     step_on_bodies.clear();
-    for (auto& [serial, owned] : colliders) {
-        collider_rec& r = *owned;
+    for (collider_rec* each : collider_list) {
+        collider_rec& r = *each;
         collider& c = *r.comp;
         const transform& t = c.object().transform();
         // Nothing up the object's chain written, no body added or dropped and the centre kept
@@ -184,8 +194,9 @@ void state::sync_colliders() {
 }
 
 void state::sync_bodies() {
-    for (auto& [serial, owned] : bodies) {
-        body_rec& b = *owned;
+    refresh_lists();
+    for (body_rec* each : body_list) {
+        body_rec& b = *each;
         rigid_body& rb = *b.comp;
         transform& t = b.obj->transform();
 
@@ -318,8 +329,9 @@ void state::sync_bodies() {
 }
 
 void state::write_back() {
-    for (auto& [serial, owned] : bodies) {
-        body_rec& b = *owned;
+    refresh_lists();
+    for (body_rec* each : body_list) {
+        body_rec& b = *each;
         transform& t = b.obj->transform();
         b.asleep_steps = b.body->isActive() ? 0 : std::min(b.asleep_steps + 1, 3);
         b.body->setUserIndex2(b.asleep_steps >= 3 && b.children.size() == 1 ? tag_frozen : 0);

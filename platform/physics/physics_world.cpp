@@ -141,6 +141,7 @@ void state::drop_collider(collider_rec& r) {
     access::rec(*r.comp) = nullptr;
     access::registered(*r.comp) = nullptr;
     colliders.erase(r.serial);
+    lists_stale = true;
 }
 
 void state::drop_body(body_rec& b) {
@@ -159,6 +160,7 @@ void state::drop_body(body_rec& b) {
     access::rec(comp) = nullptr;
     access::registered(comp) = nullptr;
     bodies.erase(b.serial);
+    lists_stale = true;
     ++bodies_revision;
     ++structure;
 }
@@ -214,6 +216,7 @@ void physics_world::add(collider& c) {
     r.query.setUserIndex(tag_collider);
     r.query.setUserPointer(&r);
     s.colliders[r.serial] = std::move(owned);
+    s.lists_stale = true;
     access::rec(c) = &r;
     access::registered(c) = this;
 
@@ -266,6 +269,7 @@ void physics_world::add(rigid_body& b) {
     r.body->setLinearVelocity(to_bt(access::velocity(b)));
     r.body->setAngularVelocity(to_bt(access::angular_velocity(b)));
     s.bodies[r.serial] = std::move(owned);
+    s.lists_stale = true;
     s.body_on[&o] = &r;
     ++s.structure;
     access::rec(b) = &r;
