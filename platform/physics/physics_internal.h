@@ -71,35 +71,34 @@ struct listener_cache {
 };
 
 struct collider_rec {
+    // What each step's sync reads first, together.
     collider* comp = nullptr;
-    handle<collider> alive;
-    std::uint64_t serial = 0;
-
-    shape_holder shape;  // empty shape: takes no part
+    body_rec* owner = nullptr;        // as resolved at the last sync
+    std::uint64_t seen_revision = 0;  // the object's transform world_revision() then
+    std::uint64_t seen_bodies = 0;    // state::bodies_revision then
+    vec3 seen_center{0};              // the collider's centre then
     collider::shape_key built_key;
     vec3 built_scale{0};
     bool built_convex = false;
     bool trigger = false;  // as taken up at the last sync
-
-    btCollisionObject query;  // in the query world while it has a shape
+    bool grouped = false;  // has joined the simulation as its fields ask
+    bool settled = false;  // has been through a step
     bool in_query = false;
-    std::unique_ptr<btCollisionObject> fixed;  // a static solid collider in the dynamics world
+    bool query_stale = false;  // its body moved since `query` was placed
+    bool fresh = true;         // not yet built: fields may still be set after it was added
+    bool moved = false;        // static, and moved by its transform since it settled
+    bool warned_hull = false;
 
-    body_rec* owner = nullptr;                      // as resolved at the last sync
+    handle<collider> alive;
+    std::uint64_t serial = 0;
+    shape_holder shape;                             // empty shape: takes no part
     int child = -1;                                 // index in the owner's children, -1 when not one
     btTransform local{btTransform::getIdentity()};  // pose in the owner's frame
     pose sim_pose;                                  // world pose as the simulation last took it
-    std::uint64_t seen_revision = 0;                // the object's transform world_revision() then
-    std::uint64_t seen_bodies = 0;                  // state::bodies_revision then
-    vec3 seen_center{0};                            // the collider's centre then
     pose query_pose;                                // world pose of `query`
-    bool query_stale = false;                       // its body moved since `query` was placed
-    bool fresh = true;                              // not yet built: fields may still be set after it was added
-    bool grouped = false;                           // has joined the simulation as its fields ask
-    bool settled = false;                           // has been through a step
-    bool moved = false;                             // static, and moved by its transform since it settled
-    bool warned_hull = false;
-    listener_cache listeners;  // on the collider's object
+    btCollisionObject query;                        // in the query world while it has a shape
+    std::unique_ptr<btCollisionObject> fixed;       // a static solid collider in the dynamics world
+    listener_cache listeners;                       // on the collider's object
 };
 
 struct body_config {

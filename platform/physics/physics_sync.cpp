@@ -105,6 +105,14 @@ void state::sync_colliders() {
         const std::uint64_t revision = t.world_revision();
         const bool same_place =
             revision == r.seen_revision && r.seen_bodies == bodies_revision && c.center == r.seen_center && r.settled;
+        if (same_place && r.grouped && c.is_trigger == r.trigger &&
+            (r.trigger || (r.owner && !r.owner->comp->is_kinematic)) == r.built_convex &&
+            access::key(c) == r.built_key) {
+            // Nothing to take up: as at the last sync.
+            if (r.trigger && r.in_query) step_triggers.push_back(&r);
+            if (r.owner) step_on_bodies.push_back(&r);
+            continue;
+        }
         vec3 scale = same_place ? r.built_scale : t.lossy_scale();
         body_rec* owner = same_place ? r.owner : owner_of(c);
         bool trigger = c.is_trigger;
