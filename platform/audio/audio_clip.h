@@ -50,7 +50,10 @@ public:
 
     const std::string& name() const { return name_; }
     int channels() const { return ready().channels_; }
-    std::size_t frames() const { return ready().sample_count() / static_cast<std::size_t>(channels_); }
+    std::size_t frames() const {
+        const audio_clip& made = ready();  // a deferred clip learns its channels as it is made
+        return made.sample_count() / static_cast<std::size_t>(made.channels_);
+    }
     /// Length in seconds at normal pitch.
     float length() const { return static_cast<float>(frames()) / audio_sample_rate; }
     bool empty() const { return ready().sample_count() == 0; }

@@ -43,7 +43,9 @@ TEST_F(GuardRun, FromTheMenuThroughEveryLevelBackToTheMenu) {
         const SecurityController* order = w->find_component<SecurityController>();
         ASSERT_NE(order, nullptr);
         // On the bridge the first bot across wins the level, whoever still hangs on a pane.
-        if (level != "GlassesPlatforms") EXPECT_TRUE(order->toKillsBots.empty()) << "left on the kill order";
+        if (level != "GlassesPlatforms") {
+            EXPECT_TRUE(order->toKillsBots.empty()) << "left on the kill order";
+        }
         const std::string next = TapAndWaitForScene("ContinueButton");
         if (level == "GlassesPlatforms") {
             EXPECT_EQ(next, "MenuMain");
