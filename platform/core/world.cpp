@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/check.h"
@@ -41,6 +42,12 @@ world::~world() {
     objects_.clear();
     systems_.clear();
     services_.clear();
+    service_by_slot_.clear();
+}
+
+std::size_t world::next_service_slot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 // ---------------------------------------------------------------- objects

@@ -179,12 +179,19 @@ public:
     T& emplace_service(Args&&... args) {
         auto p = std::make_shared<T>(std::forward<Args>(args)...);
         services_[std::type_index(typeid(T))] = p;
+        const std::size_t slot = service_slot<T>();
+        if (slot >= service_by_slot_.size()) service_by_slot_.resize(slot + 1, nullptr);
+        service_by_slot_[slot] = p.get();
         return *p;
     }
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (tearing_down_) {  // services going away one by one: ask the owning map
+            auto it = services_.find(std::type_index(typeid(T)));
+            return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        }
+        const std::size_t slot = service_slot<T>();
+        return slot < service_by_slot_.size() ? static_cast<T*>(service_by_slot_[slot]) : nullptr;
     }
     /// Hooks a facility into the frame; `sys` must outlive the world or be removed first.
     void add_system(frame_system& sys);
@@ -315,6 +322,15 @@ private:
     std::vector<std::shared_ptr<scene_load::state>> pending_async_;
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // The same services by a number each service type draws once (service() is asked every
+    // frame by many components: no hashing of type names).
+    std::vector<void*> service_by_slot_;
+    static std::size_t next_service_slot();
+    template <class T>
+    static std::size_t service_slot() {
+        static const std::size_t slot = next_service_slot();
+        return slot;
+    }
     std::vector<frame_system*> systems_;
     int building_ = 0;
     int busy_ = 0;  // > 0 while a frame, a hook, a routine or a builder runs

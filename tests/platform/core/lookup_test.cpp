@@ -282,5 +282,22 @@ TEST(Lookup, ComponentsByTypeGiveTheSameAnswersWhenAskedAgain) {
     EXPECT_EQ(o.get_component<special_part>(), &sp);
 }
 
+TEST(Lookup, EachWorldFindsItsOwnServicesAndTheLatestOfAType) {
+    struct counter {
+        int n = 0;
+    };
+    struct other {};
+    world a, b;
+    EXPECT_EQ(a.service<counter>(), nullptr);
+    a.emplace_service<counter>().n = 1;
+    EXPECT_EQ(b.service<counter>(), nullptr);
+    b.emplace_service<counter>().n = 2;
+    EXPECT_EQ(a.service<counter>()->n, 1);
+    EXPECT_EQ(b.service<counter>()->n, 2);
+    EXPECT_EQ(a.service<other>(), nullptr);
+    a.emplace_service<counter>().n = 3;  // replaces the first
+    EXPECT_EQ(a.service<counter>()->n, 3);
+}
+
 }  // namespace
 }  // namespace core_test
