@@ -61,7 +61,8 @@ void animator::compile() {
                  "' has neither conditions nor an exit time, ignored");
             continue;
         }
-        compiled_transition c{to, &t};
+        compiled_transition c{to, &t, {}};
+        for (const auto& cond : t.conditions) c.conditions.push_back({&cond, nullptr});
         if (any)
             any_state_.push_back(c);
         else
@@ -199,20 +200,31 @@ void animator::advance(playing& p, float dt, std::vector<animation_event>& event
         collect_passed_events(c->events(), c->length(), c->loop, p.prev_time, p.time, p.stepped_from_start, events);
 }
 
-bool animator::conditions_hold(const animator_transition& t) const {
-    for (const auto& c : t.conditions) {
+template <class M, class V>
+V animator::read(const M& m, const compiled_condition& c, V fallback) {
+    if (!c.value) {
+        auto it = m.find(c.data->parameter);
+        if (it == m.end()) return fallback;
+        c.value = &it->second;
+    }
+    return *static_cast<const V*>(c.value);
+}
+
+bool animator::conditions_hold(const compiled_transition& t) const {
+    for (const auto& cc : t.conditions) {
+        const transition_condition& c = *cc.data;
         const int threshold = static_cast<int>(std::lround(finite_or(c.threshold, 0)));
         bool ok = false;
         switch (c.mode) {
-            case condition_mode::trigger: ok = trigger_set(c.parameter); break;
-            case condition_mode::if_true: ok = get_bool(c.parameter); break;
-            case condition_mode::if_false: ok = !get_bool(c.parameter); break;
-            case condition_mode::greater: ok = get_float(c.parameter) > c.threshold; break;
-            case condition_mode::less: ok = get_float(c.parameter) < c.threshold; break;
-            case condition_mode::int_equals: ok = get_integer(c.parameter) == threshold; break;
-            case condition_mode::int_not_equal: ok = get_integer(c.parameter) != threshold; break;
-            case condition_mode::int_greater: ok = get_integer(c.parameter) > threshold; break;
-            case condition_mode::int_less: ok = get_integer(c.parameter) < threshold; break;
+            case condition_mode::trigger: ok = read(triggers_, cc, false); break;
+            case condition_mode::if_true: ok = read(bools_, cc, false); break;
+            case condition_mode::if_false: ok = !read(bools_, cc, false); break;
+            case condition_mode::greater: ok = read(floats_, cc, 0.0f) > c.threshold; break;
+            case condition_mode::less: ok = read(floats_, cc, 0.0f) < c.threshold; break;
+            case condition_mode::int_equals: ok = read(ints_, cc, 0) == threshold; break;
+            case condition_mode::int_not_equal: ok = read(ints_, cc, 0) != threshold; break;
+            case condition_mode::int_greater: ok = read(ints_, cc, 0) > threshold; break;
+            case condition_mode::int_less: ok = read(ints_, cc, 0) < threshold; break;
         }
         if (!ok) return false;
     }
@@ -242,14 +254,14 @@ void animator::try_transitions() {
     const int active_state = active().state;
     for (const auto& t : any_state_) {
         if (t.to == active_state && !t.data->can_transition_to_self) continue;
-        if (conditions_hold(*t.data) && exit_time_reached(*t.data, active())) {
+        if (conditions_hold(t) && exit_time_reached(*t.data, active())) {
             fire(t);
             return;
         }
     }
     if (fading_) return;
     for (const auto& t : from_state_[static_cast<std::size_t>(current_.state)]) {
-        if (conditions_hold(*t.data) && exit_time_reached(*t.data, current_)) {
+        if (conditions_hold(t) && exit_time_reached(*t.data, current_)) {
             fire(t);
             return;
         }

@@ -105,9 +105,16 @@ private:
         double exit_checked = 0;     // normalized time up to which exit times were looked at
         bool exit_from_start = true;  // an exit time exactly at exit_checked still counts
     };
+    // A condition with the parameter it reads, found once it exists (the parameter maps only
+    // ever grow, so their entries stay where they are).
+    struct compiled_condition {
+        const transition_condition* data = nullptr;
+        mutable const void* value = nullptr;
+    };
     struct compiled_transition {
         int to = -1;
         const animator_transition* data = nullptr;
+        std::vector<compiled_condition> conditions;
     };
 
     template <class M, class V>
@@ -122,7 +129,9 @@ private:
     const clip_ptr& clip_of(int state) const;
     void advance(playing& p, float dt, std::vector<animation_event>& events);
     void try_transitions();
-    bool conditions_hold(const animator_transition& t) const;
+    bool conditions_hold(const compiled_transition& t) const;
+    template <class M, class V>
+    static V read(const M& m, const compiled_condition& c, V fallback);
     bool exit_time_reached(const animator_transition& t, const playing& p) const;
     void fire(const compiled_transition& t);
     void start_fade(int state, float duration, float normalized_offset);

@@ -281,6 +281,29 @@ TEST(Animator, DeclaredParametersGetDefaultsAndUndeclaredOnesAreStored) {
     EXPECT_TRUE(r.anim.trigger_set("nobody"));
 }
 
+TEST(Animator, ConditionsOnParametersNobodyDeclaredHoldOnceTheyAreSetAndFollowTheirValues) {
+    rig r;
+    auto c = two_states();
+    c->add_transition("A", "B", {engine::when_true("run"), engine::when_greater("pace", 1)}).duration = 0;
+    c->add_transition("B", "A", {engine::when_false("run")}).duration = 0;
+    r.use(c);
+    r.frames(3);  // neither parameter exists yet: both read as their defaults
+    EXPECT_EQ(r.state(), "A");
+    r.anim.set_bool("run", true);
+    r.frames(2);
+    EXPECT_EQ(r.state(), "A");  // "pace" still missing
+    r.anim.set_float("pace", 2);
+    r.frames(1);
+    EXPECT_EQ(r.state(), "B");
+    r.anim.set_bool("run", false);
+    r.frames(1);
+    EXPECT_EQ(r.state(), "A");
+    r.anim.set_bool("run", true);
+    r.anim.set_float("pace", 0.5f);
+    r.frames(2);
+    EXPECT_EQ(r.state(), "A");
+}
+
 TEST(Animator, WithoutAControllerItOnlyKeepsParameters) {
     engine::world w;
     auto& a = w.create_object("Fader").add_component<engine::animator>();
