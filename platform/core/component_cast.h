@@ -23,13 +23,14 @@ struct miss {
     const void* target;
     const std::type_info* type;
 };
-inline constexpr std::size_t kSlots = 1024;  // a power of two
+inline constexpr int kSlotBits = 12;  // room for every (type asked for, class) pair the game meets
+inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 inline constexpr std::size_t kProbes = 8;
 inline thread_local miss misses[kSlots];
 
 inline std::size_t slot_of(const void* target, const std::type_info* type) {
     const auto key = reinterpret_cast<std::uintptr_t>(target) ^ (reinterpret_cast<std::uintptr_t>(type) >> 3);
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 54) & (kSlots - 1);
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
 }
 
 inline bool known_miss(const void* target, const std::type_info* type) {
