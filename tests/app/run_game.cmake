@@ -12,17 +12,31 @@
 # The game's output is echoed so that a failure shows its log.
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" wrap "${WRAP}")
-file(REMOVE_RECURSE "${DATA}")
 # The runs show no ads, whatever the environment of the test run holds.
 unset(ENV{CHALLENGE_RUN_ADS_KEY})
-execute_process(COMMAND ${wrap} "${GAME}" ${args}
-  RESULT_VARIABLE code
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err)
-message("${out}")
-if(err)
-  message("stderr: ${err}")
-endif()
+# Under the sanitizers, LeakSanitizer's own thread-stopping tracer now and then crashes at exit
+# while the GL driver's threads wind down ("Tracer caught signal 11"): that is not a leak and
+# says nothing of the game, so such a run is made once more from a fresh data folder. A leak
+# report, or any other failure, stands at once.
+foreach(attempt 1 2)
+  file(REMOVE_RECURSE "${DATA}")
+  execute_process(COMMAND ${wrap} "${GAME}" ${args}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  message("${out}")
+  if(err)
+    message("stderr: ${err}")
+  endif()
+  if(NOT "${code}" STREQUAL "${EXPECT}"
+     AND err MATCHES "LeakSanitizer has encountered a fatal error"
+     AND NOT err MATCHES "detected memory leaks"
+     AND attempt EQUAL 1)
+    message("LeakSanitizer's tracer failed at exit (no leak found); running once more")
+  else()
+    break()
+  endif()
+endforeach()
 if(NOT "${code}" STREQUAL "${EXPECT}")
   message(FATAL_ERROR "challenge_run ${args} exited with '${code}', expected ${EXPECT}")
 endif()
