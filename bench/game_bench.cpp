@@ -11,7 +11,8 @@
 //   switch    the menu switching into each level through the fade loader, three times each: the
 //             frame that switches and the new scene's first frame (both drawn) of the median
 //             run, against the 1 s fade that covers them, the fade's slowest frame, the frame
-//             after, the slowest run, and the main thread's processor time in the two frames;
+//             after, the slowest run, the main thread's processor time in the two frames and the
+//             meshes they uploaded;
 //   start     the game's process up to the end of its first frame (--frames 1, windowed and
 //             headless: the line it writes then), against a process that opens an empty SDL
 //             window and shows one frame; the time to each one's exit beside it;
@@ -20,8 +21,8 @@
 // Every process but the empty window sets the allocator up as the game's does.
 //
 // Usage: game_bench [frames [png folder]]   (default 150 timed frames per scene after 60 warm-up
-// frames). Run it under xvfb-run where there is no display. Internal modes (the child processes):
-// --empty-window, --scene-memory NAME.
+// frames). Run it under xvfb-run where there is no display. `game_bench --switch` runs the switch
+// table alone. Internal modes (the child processes): --empty-window, --scene-memory NAME.
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -244,6 +245,7 @@ frame_cost timed_frames(int frames, const std::function<void()>& frame) {
 struct switch_run {
     double fade = 0, switching = 0, first = 0, next = 0;  // seconds
     double main_cpu = 0;  // this thread's processor time in the switching and the first frame
+    std::size_t uploads = 0;  // meshes uploaded in those two frames (not those made ahead)
 };
 
 double thread_cpu_seconds() {
@@ -269,8 +271,10 @@ std::optional<switch_run> switch_into(sdl_gl_window& window, const char* level) 
     };
     loader->loadSceneByName(level);
     double cpu = 0;
+    std::size_t uploaded = 0;
     for (int i = 0; i < 120; ++i) {
         cpu = thread_cpu_seconds();
+        uploaded = d.gl->meshes_uploaded_in_frames();
         const double s = timed();  // the last one switches at its end
         if (w->active_scene_name() == level) {
             r.switching = s;
@@ -280,6 +284,7 @@ std::optional<switch_run> switch_into(sdl_gl_window& window, const char* level) 
     }
     r.first = timed();  // the level's starts and first draw
     r.main_cpu = thread_cpu_seconds() - cpu;
+    r.uploads = d.gl->meshes_uploaded_in_frames() - uploaded;
     r.next = timed();
     return r;
 }
@@ -364,6 +369,46 @@ int scene_memory(const std::string& scene) {
     return 0;
 }
 
+// The switch from the menu into each level, through the fade loader as a menu button starts
+// it: the frame that switches and the new scene's first frame (both drawn), the slowest frame
+// of the fade before them (the work done ahead of the switch shows there) and the frame after
+// (what a frame of the level costs anyway). Each level three times: the median run (by the
+// switch and the first frame together), since a single frame is at the mercy of the machine,
+// with the slowest run's two frames beside it (the first switch of the process pays for what
+// the driver makes once), and the median of the main thread's processor time in those two
+// frames (which waiting for a core on a busy machine does not count; the driver's
+// rasterizing threads are not in it), and the meshes those two frames uploaded (those uploaded
+// during the fade and taken over are not counted).
+void switch_table(sdl_gl_window& window) {
+    std::printf("\n%-18s %10s %15s %11s %16s %14s %14s %12s %9s\n", "switch into", "switch ms", "first frame ms",
+                "x 1 s fade", "slowest fade ms", "next frame ms", "slowest run ms", "main cpu ms", "uploads");
+    {
+        const log_capture quiet;
+        for (const char* level : kLevels) {
+            std::vector<switch_run> runs;
+            for (int i = 0; i < kSwitchRuns; ++i)
+                if (auto r = switch_into(window, level)) runs.push_back(*r);
+            if (runs.empty()) {
+                std::printf("%-18s no fade loader in the menu\n", level);
+                continue;
+            }
+            std::sort(runs.begin(), runs.end(), [](const switch_run& a, const switch_run& b) {
+                return a.switching + a.first < b.switching + b.first;
+            });
+            const switch_run& r = runs[runs.size() / 2];
+            double fade = 0;
+            for (const switch_run& each : runs) fade = std::max(fade, each.fade);
+            std::vector<double> cpu;
+            for (const switch_run& each : runs) cpu.push_back(each.main_cpu);
+            std::sort(cpu.begin(), cpu.end());
+            std::printf("%-18s %10.1f %15.1f %10.3fx %16.1f %14.1f %14.1f %12.1f %9zu\n", level, r.switching * 1000,
+                        r.first * 1000, r.switching + r.first, fade * 1000, r.next * 1000,
+                        (runs.back().switching + runs.back().first) * 1000, cpu[cpu.size() / 2] * 1000, r.uploads);
+            std::fflush(stdout);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -371,6 +416,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--empty-window") return empty_window();
     app::tune_allocator();
     if (argc > 2 && std::string(argv[1]) == "--scene-memory") return scene_memory(argv[2]);
+    if (argc > 1 && std::string(argv[1]) == "--switch") {
+        auto window = open_window("game bench");
+        if (!window) return 1;
+        switch_table(*window);
+        return 0;
+    }
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 150;
     const std::string png_folder = argc > 2 ? std::string(argv[2]) + "/" : "";
 
@@ -484,42 +535,7 @@ int main(int argc, char** argv) {
                     (on.seconds - off.seconds) / off.seconds, (on.cpu - off.cpu) / off.cpu);
     }
 
-    // The switch from the menu into each level, through the fade loader as a menu button starts
-    // it: the frame that switches and the new scene's first frame (both drawn), the slowest frame
-    // of the fade before them (the work done ahead of the switch shows there) and the frame after
-    // (what a frame of the level costs anyway). Each level three times: the median run (by the
-    // switch and the first frame together), since a single frame is at the mercy of the machine,
-    // with the slowest run's two frames beside it (the first switch of the process pays for what
-    // the driver makes once), and the median of the main thread's processor time in those two
-    // frames (which waiting for a core on a busy machine does not count; the driver's
-    // rasterizing threads are not in it).
-    std::printf("\n%-18s %10s %15s %11s %16s %14s %14s %12s\n", "switch into", "switch ms", "first frame ms",
-                "x 1 s fade", "slowest fade ms", "next frame ms", "slowest run ms", "main cpu ms");
-    {
-        const log_capture quiet;
-        for (const char* level : kLevels) {
-            std::vector<switch_run> runs;
-            for (int i = 0; i < kSwitchRuns; ++i)
-                if (auto r = switch_into(*window, level)) runs.push_back(*r);
-            if (runs.empty()) {
-                std::printf("%-18s no fade loader in the menu\n", level);
-                continue;
-            }
-            std::sort(runs.begin(), runs.end(), [](const switch_run& a, const switch_run& b) {
-                return a.switching + a.first < b.switching + b.first;
-            });
-            const switch_run& r = runs[runs.size() / 2];
-            double fade = 0;
-            for (const switch_run& each : runs) fade = std::max(fade, each.fade);
-            std::vector<double> cpu;
-            for (const switch_run& each : runs) cpu.push_back(each.main_cpu);
-            std::sort(cpu.begin(), cpu.end());
-            std::printf("%-18s %10.1f %15.1f %10.3fx %16.1f %14.1f %14.1f %12.1f\n", level, r.switching * 1000,
-                        r.first * 1000, r.switching + r.first, fade * 1000, r.next * 1000,
-                        (runs.back().switching + runs.back().first) * 1000, cpu[cpu.size() / 2] * 1000);
-            std::fflush(stdout);
-        }
-    }
+    switch_table(*window);
     window.reset();
 
     return 0;

@@ -47,15 +47,16 @@ engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
     // The fade hides the next scene's nav bake and its first draw: from the fade's second frame
     // (the first one is often a click's, or a run's very first) the scene is built on a sketch,
     // which sees this device (the builders read it); its nav mesh is baked on a worker thread,
-    // the renderer draws each of its drawing states once over the next frames, and the physics
-    // world it will need is made.
+    // the renderer uploads its meshes and draws each of its drawing states once over the next
+    // frames, and the physics world it will need is made.
     co_await engine::next_frame{};
     engine::world& w = world();
     engine::nav_world::of(w).prepare(
         sceneName, [&w](engine::world& sketch) { engine::device::of(sketch) = engine::device::of(w); },
         [&w](const engine::world& sketch) {
-            engine::render_warmup::of(w).expect(engine::draws_of(sketch, engine::render_settings::of(w)),
-                                                w.time().frame_count());
+            std::vector<engine::mesh_ptr> meshes;
+            engine::scene_draws draws = engine::draws_of(sketch, engine::render_settings::of(w), &meshes);
+            engine::render_warmup::of(w).expect(std::move(draws), w.time().frame_count(), std::move(meshes));
             // Making the physics world touches megabytes of Bullet's pools: a scene with colliders
             // finds it made.
             if (sketch.find_component<engine::collider>(true)) engine::physics_world::of(w);
@@ -74,5 +75,6 @@ engine::routine SceneManagerCustom::LoadSceneAsync(std::string sceneName) {
     co_await engine::wait_seconds(1.0f);
     engine::scene_load load = world().load_scene_async(sceneName);
     while (!load.is_done()) co_await engine::next_frame{};
+    engine::render_warmup::of(world()).forget_meshes();
     if (engine::animator* a = Fader()) a->set_trigger("close");
 }

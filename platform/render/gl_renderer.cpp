@@ -2,9 +2,14 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/font_atlas.h"
@@ -59,6 +64,44 @@ std::vector<vec3> smooth_normals(const mesh& m) {
     }
     return out;
 }
+
+// Picks the candidates for a mesh's buffers made ahead: the lengths and a few samples of what
+// the buffers are made of (the full comparison decides).
+std::uint64_t mesh_key(const mesh& m) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    auto sample = [&](const void* data, std::size_t bytes) {
+        mix(bytes);
+        const auto* p = static_cast<const unsigned char*>(data);
+        const std::size_t words = bytes / sizeof(std::uint32_t);
+        const std::size_t step = std::max<std::size_t>(1, words / 16);
+        for (std::size_t i = 0; i < words; i += step) {
+            std::uint32_t w;
+            std::memcpy(&w, p + i * sizeof w, sizeof w);
+            mix(w);
+        }
+    };
+    sample(m.positions.data(), m.positions.size() * sizeof(vec3));
+    sample(m.normals.data(), m.normals.size() * sizeof(vec3));
+    sample(m.uvs.data(), m.uvs.size() * sizeof(vec2));
+    sample(m.indices.data(), m.indices.size() * sizeof(std::uint32_t));
+    return h;
+}
+
+// Whether two meshes' buffers would come out the same: their vertices and indices, bit for bit.
+bool same_buffer_contents(const mesh& a, const mesh& b) {
+    auto same = [](const auto& x, const auto& y) {
+        return x.size() == y.size() &&
+               (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0);
+    };
+    return same(a.positions, b.positions) && same(a.normals, b.normals) && same(a.uvs, b.uvs) &&
+           same(a.indices, b.indices);
+}
+
+// Buffers made ahead and not taken within this many frames are let go (a fade is about 30).
+constexpr long kept_ahead_frames = 240;
+// A fade frame's share of uploading ahead.
+constexpr std::chrono::milliseconds upload_ahead_budget{4};
 
 GLint uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
@@ -128,6 +171,16 @@ struct gl_renderer::state {
     outline_program outline;
     sprite_program sprite;
     std::unordered_map<const mesh*, gpu_mesh> meshes;
+    // Buffers uploaded ahead of a switch, by mesh_key, each holding the sketch's mesh it was
+    // made from until a scene mesh built the same takes it over.
+    struct made_ahead {
+        mesh_ptr source;
+        gpu_mesh buffers;
+        long frame = 0;
+    };
+    std::unordered_multimap<std::uint64_t, made_ahead> ahead;
+    std::vector<mesh_ptr> to_upload;
+    std::size_t uploads_in_frames = 0;
     GLuint shadow_fbo = 0, shadow_map = 0;
     bool shadow_map_failed = false;
     std::unordered_map<const mesh*, shadow_mesh> shadow_meshes;
@@ -146,6 +199,8 @@ struct gl_renderer::state {
     ~state() {
         for (auto& [key, m] : meshes)
             release(m);
+        for (auto& [key, m] : ahead)
+            release(m.buffers);
         for (auto& [key, m] : shadow_meshes)
             glDeleteVertexArrays(1, &m.vao);
         if (shadow_ibo)
@@ -209,14 +264,23 @@ struct gl_renderer::state {
             release(it->second);  // a new mesh at the address of one that is gone
             meshes.erase(it);
         }
+        std::optional<gpu_mesh> g = ahead.empty() ? std::nullopt : take_made_ahead(m);
+        if (!g) {
+            g = upload(*m);
+            ++uploads_in_frames;
+        }
+        g->source = m;
+        return meshes.emplace(m.get(), *g).first->second;
+    }
+
+    gpu_mesh upload(const mesh& m) {
         gpu_mesh g;
-        g.source = m;
-        std::vector<vec3> smooth = smooth_normals(*m);
+        std::vector<vec3> smooth = smooth_normals(m);
         std::vector<float> data;
-        data.reserve(m->positions.size() * 11);
-        for (std::size_t i = 0; i < m->positions.size(); ++i) {
-            const vec3 &p = m->positions[i], &n = m->normals[i], &s = smooth[i];
-            const vec2& uv = m->uvs[i];
+        data.reserve(m.positions.size() * 11);
+        for (std::size_t i = 0; i < m.positions.size(); ++i) {
+            const vec3 &p = m.positions[i], &n = m.normals[i], &s = smooth[i];
+            const vec2& uv = m.uvs[i];
             data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, s.x, s.y, s.z});
         }
         glGenVertexArrays(1, &g.vao);
@@ -228,8 +292,8 @@ struct gl_renderer::state {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                      GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
-                     m->indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
+                     m.indices.data(), GL_STATIC_DRAW);
         auto attrib = [&](GLuint loc, int size, int offset) {
             glEnableVertexAttribArray(loc);
             glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, mesh_stride,
@@ -239,10 +303,49 @@ struct gl_renderer::state {
         attrib(gl::attr_normal, 3, 3);
         attrib(gl::attr_uv, 2, 6);
         attrib(gl::attr_smooth_normal, 3, 8);
-        return meshes.emplace(m.get(), g).first->second;
+        return g;
+    }
+
+    // While a fade hides a switch, the coming scene's meshes (from its sketch) are uploaded a
+    // few milliseconds' worth a frame. Meshes this renderer already holds are left to be found
+    // as they are.
+    void upload_ahead(std::vector<mesh_ptr> next) {
+        if (next.empty() && to_upload.empty())
+            return;
+        for (mesh_ptr& m : next)
+            to_upload.push_back(std::move(m));
+        const auto t0 = std::chrono::steady_clock::now();
+        while (!to_upload.empty() && std::chrono::steady_clock::now() - t0 < upload_ahead_budget) {
+            const mesh_ptr m = std::move(to_upload.back());
+            to_upload.pop_back();
+            auto held = meshes.find(m.get());
+            if (held != meshes.end() && held->second.source.lock() == m)
+                continue;
+            ahead.emplace(mesh_key(*m), made_ahead{m, upload(*m), frame});
+        }
+    }
+
+    // Buffers made ahead for a mesh with the same vertices and indices as `m`, bit for bit.
+    std::optional<gpu_mesh> take_made_ahead(const mesh_ptr& m) {
+        auto [from, to] = ahead.equal_range(mesh_key(*m));
+        for (auto it = from; it != to; ++it)
+            if (it->second.source == m || same_buffer_contents(*it->second.source, *m)) {
+                gpu_mesh g = it->second.buffers;
+                ahead.erase(it);
+                return g;
+            }
+        return std::nullopt;
     }
 
     void sweep() {
+        // What was made ahead and not taken by now belongs to a switch that went elsewhere.
+        for (auto it = ahead.begin(); it != ahead.end();)
+            if (it->second.frame + kept_ahead_frames <= frame) {
+                release(it->second.buffers);
+                it = ahead.erase(it);
+            } else {
+                ++it;
+            }
         for (auto it = meshes.begin(); it != meshes.end();)
             if (it->second.source.expired()) {
                 release(it->second);
@@ -507,10 +610,15 @@ void gl_renderer::render(world& w, int width, int height) {
         gl_->sweep();
 }
 
-// Before the frame (whose clear covers it), one drawing state the next scene will use, while a
-// fade hides the switch.
+std::size_t gl_renderer::meshes_uploaded_in_frames() const {
+    return gl_->uploads_in_frames;
+}
+
+// While a fade hides a switch: the next scene's meshes, a few milliseconds' worth a frame, and
+// one drawing state it will use, before the frame (whose clear covers it).
 void gl_renderer::draw_ahead(world& w, int width, int height) {
     render_warmup* ahead = w.service<render_warmup>();
+    gl_->upload_ahead(ahead ? ahead->take_meshes(w.time().frame_count()) : std::vector<mesh_ptr>{});
     bool shadows = false;
     std::optional<draw_state> next = ahead ? ahead->take(w.time().frame_count(), shadows) : std::nullopt;
     if (!next)

@@ -2,9 +2,10 @@
 // The OpenGL 3.3 core backend (shaders portable to OpenGL ES 3). Lighting: the directional
 // light's colour and intensity plus the ambient colour, with a shadow map while the light
 // casts shadows. Draws the frame plan in its order into the current framebuffer, cleared to
-// the camera's colour. Mesh buffers are uploaded on first use and released once their mesh
-// is gone.
+// the camera's colour. Mesh buffers are uploaded on first use, or while a fade hides a scene
+// switch from the coming scene's sketch, and released once their mesh is gone.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     ~gl_renderer() override;
 
     void render(world& w, int width, int height) override;
+    /// Meshes uploaded as frames drew them, since creation; those uploaded ahead of a scene
+    /// switch (render_warmup) and taken over by the scene's own meshes are not counted.
+    std::size_t meshes_uploaded_in_frames() const;
 
 private:
     gl_renderer();

@@ -1,6 +1,8 @@
 #include "platform/render/render_warmup.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/render/blob_shadow.h"
 #include "platform/render/directional_light.h"
@@ -35,14 +37,17 @@ const material& warmup_material(blend_mode mode) {
 
 }  // namespace
 
-scene_draws draws_of(const world& scene, const render_settings& settings) {
+scene_draws draws_of(const world& scene, const render_settings& settings, std::vector<mesh_ptr>* meshes) {
     bool light_shadows = false, opaque = false, transparent = false, outlines = false, blobs = false, particles = false,
          text = false;
     bool light_found = false;
+    scene_draws out;
+    std::unordered_set<const mesh*> listed;
     scene.visit(true, [&](const object& o) {
         for (const auto& owned : o.components()) {
             const component* c = owned.get();
             if (const auto* r = dynamic_cast<const mesh_renderer*>(c)) {
+                if (meshes && r->mesh() && listed.insert(r->mesh().get()).second) meshes->push_back(r->mesh());
                 for (const material_ptr& m : r->shared_materials())
                     (m && m->blend() == blend_mode::alpha ? transparent : opaque) = true;
                 if (r->shared_materials().empty()) opaque = true;  // drawn grey
@@ -64,7 +69,6 @@ scene_draws draws_of(const world& scene, const render_settings& settings) {
         return false;
     });
     const render_settings* own = scene.service<render_settings>();
-    scene_draws out;
     out.shadows = light_shadows && (own ? own->shadow_distance : settings.shadow_distance) > 0;
     auto add = [&](bool used, draw_state s) {
         if (used) out.states.push_back(s);
@@ -85,8 +89,9 @@ render_warmup& render_warmup::of(world& w) {
     return w.emplace_service<render_warmup>();
 }
 
-void render_warmup::expect(scene_draws next, long frame) {
+void render_warmup::expect(scene_draws next, long frame, std::vector<mesh_ptr> meshes) {
     queue_ = std::move(next.states);
+    meshes_ = std::move(meshes);
     shadows_ = next.shadows;
     from_frame_ = frame + 1;
 }
@@ -98,6 +103,11 @@ std::optional<draw_state> render_warmup::take(long frame, bool& shadows) {
     shadows = shadows_;
     from_frame_ = frame + 1;
     return s;
+}
+
+std::vector<mesh_ptr> render_warmup::take_meshes(long frame) {
+    if (frame < from_frame_) return {};
+    return std::exchange(meshes_, {});
 }
 
 void build_warmup_plan(draw_state state, bool shadows, int width, int height, frame_plan& out) {

@@ -5,7 +5,9 @@
 // switch, the loader tells the world what the next scene draws (`expect`, from a sketch of that
 // scene); a GL backend then draws each of those states once, one a frame, with a triangle of a
 // few pixels that the frame's own clear covers, so nothing shows and the scene's first frame
-// finds them made. Backends without such first-use costs never ask.
+// finds them made. It also uploads the sketch's meshes, which the scene's own meshes (new ones,
+// built the same) take over when they first draw. Backends without such first-use costs never
+// ask.
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/frame_plan.h"
+#include "platform/render/mesh.h"
 #include "platform/render/render_settings.h"
 
 namespace engine {
@@ -28,25 +31,31 @@ struct scene_draws {
 
 /// Every renderer, particle system, label, blob shadow and outline of `scene`, switched on or
 /// not (what starts switched off is drawn later on), and whether its light casts shadows.
-/// `settings` decides the shadow distance when the scene sets none of its own.
-scene_draws draws_of(const world& scene, const render_settings& settings);
+/// `settings` decides the shadow distance when the scene sets none of its own. With `meshes`,
+/// every renderer's mesh goes there too, each once.
+scene_draws draws_of(const world& scene, const render_settings& settings, std::vector<mesh_ptr>* meshes = nullptr);
 
 class render_warmup {
 public:
     /// The world's queue, attached on first use.
     static render_warmup& of(world& w);
 
-    /// Queues what the next scene draws, replacing whatever was still queued. Asked from within
-    /// a frame, it is drawn from the next frame on.
-    void expect(scene_draws next, long frame);
+    /// Queues what the next scene draws and the meshes it draws, replacing whatever was still
+    /// queued. Asked from within a frame, it is drawn from the next frame on.
+    void expect(scene_draws next, long frame, std::vector<mesh_ptr> meshes = {});
     /// The state to draw ahead in the frame `frame` (at most one a frame), or nothing; taken off
     /// the queue. `shadows` tells whether lit surfaces are to read the shadow map.
     std::optional<draw_state> take(long frame, bool& shadows);
+    /// The coming scene's meshes, from the same frame on as `take`, once; empty otherwise.
+    std::vector<mesh_ptr> take_meshes(long frame);
+    /// Lets go of meshes no backend took (the switch has happened, or nothing draws ahead).
+    void forget_meshes() { meshes_.clear(); }
     bool is_pending() const { return !queue_.empty(); }
     const std::vector<draw_state>& queued() const { return queue_; }
 
 private:
     std::vector<draw_state> queue_;  // in drawing order, front first
+    std::vector<mesh_ptr> meshes_;
     bool shadows_ = false;
     long from_frame_ = 0;
 };

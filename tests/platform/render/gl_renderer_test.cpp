@@ -210,6 +210,40 @@ TEST_F(GlRenderer, DrawingAheadShowsInNoFrame) {
     EXPECT_EQ(luminance(black, 2, 2), 0);
 }
 
+// The sketch's meshes are uploaded ahead; the scene's own meshes, new ones, take over the
+// buffers of those built the same bit for bit and no others (a box of another size has as many
+// vertices and the same indices).
+TEST_F(GlRenderer, MeshesUploadedAheadAreTakenOnlyByMeshesBuiltTheSame) {
+    auto add_box = [&](const char* name, vec3 at, vec3 size) {
+        auto& o = w.create_object(name);
+        o.transform().set_position(at);
+        o.add_component<mesh_renderer>(shapes::box(size), material::create(name, {0.2f, 0.8f, 0.2f, 1}));
+    };
+    add_box("same", {-1, 0.5f, 0}, vec3{1});
+    add_box("other size", {1, 0.5f, 0}, vec3{1, 2, 1});
+    auto frame_of = [&](gl_renderer& r) {
+        r.render(w, window_->width(), window_->height());
+        image img = window_->read_pixels();
+        window_->swap();
+        return img;
+    };
+    std::string error;
+    auto plain = gl_renderer::create(&error);
+    ASSERT_NE(plain, nullptr) << error;
+    const image expected = frame_of(*plain);
+    const std::size_t scene_meshes = plain->meshes_uploaded_in_frames();
+
+    auto ahead = gl_renderer::create(&error);
+    ASSERT_NE(ahead, nullptr) << error;
+    render_warmup::of(w).expect({}, w.time().frame_count(), {shapes::box(vec3{1}), shapes::box(vec3{1, 1, 2})});
+    w.step(1.0f / 30);
+    EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+    EXPECT_EQ(ahead->meshes_uploaded_in_frames(), scene_meshes - 1) << "only the box built the same is taken over";
+    for (int i = 0; i < 300; ++i)  // the one left over is let go in time
+        w.step(1.0f / 30), frame_of(*ahead);
+    EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+}
+
 TEST_F(GlRenderer, WorldTextDrawsGlyphs) {
     auto& label = w.create_object("label");
     label.transform().set_position({0, 0.5f, 0});
