@@ -618,9 +618,10 @@ std::size_t gl_renderer::meshes_uploaded_in_frames() const {
 // one drawing state it will use, before the frame (whose clear covers it).
 void gl_renderer::draw_ahead(world& w, int width, int height) {
     render_warmup* ahead = w.service<render_warmup>();
-    gl_->upload_ahead(ahead ? ahead->take_meshes(w.time().frame_count()) : std::vector<mesh_ptr>{});
     bool shadows = false;
     std::optional<draw_state> next = ahead ? ahead->take(w.time().frame_count(), shadows) : std::nullopt;
+    // Taken after the state, so not in the frame of the first (which makes the shadow map).
+    gl_->upload_ahead(ahead ? ahead->take_meshes(w.time().frame_count()) : std::vector<mesh_ptr>{});
     if (!next)
         return;
     frame_plan warm;

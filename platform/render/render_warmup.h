@@ -46,7 +46,8 @@ public:
     /// The state to draw ahead in the frame `frame` (at most one a frame), or nothing; taken off
     /// the queue. `shadows` tells whether lit surfaces are to read the shadow map.
     std::optional<draw_state> take(long frame, bool& shadows);
-    /// The coming scene's meshes, from the same frame on as `take`, once; empty otherwise.
+    /// The coming scene's meshes, once, in a frame where `take` could give a state (asked after
+    /// `take` in the same frame: from the next one); empty otherwise.
     std::vector<mesh_ptr> take_meshes(long frame);
     /// Lets go of meshes no backend took (the switch has happened, or nothing draws ahead).
     void forget_meshes() { meshes_.clear(); }
