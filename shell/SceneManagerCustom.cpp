@@ -48,7 +48,7 @@ engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
     // (the first one is often a click's, or a run's very first) the scene is built on a sketch,
     // which sees this device (the builders read it); its nav mesh is baked on a worker thread,
     // the renderer uploads its meshes and draws each of its drawing states once over the next
-    // frames, and the physics world it will need is made.
+    // frames, and the physics world it will need is made with its box shapes' face lists.
     co_await engine::next_frame{};
     engine::world& w = world();
     engine::nav_world::of(w).prepare(
@@ -57,9 +57,9 @@ engine::routine SceneManagerCustom::PrepareNextScene(std::string sceneName) {
             std::vector<engine::mesh_ptr> meshes;
             engine::scene_draws draws = engine::draws_of(sketch, engine::render_settings::of(w), &meshes);
             engine::render_warmup::of(w).expect(std::move(draws), w.time().frame_count(), std::move(meshes));
-            // Making the physics world touches megabytes of Bullet's pools: a scene with colliders
-            // finds it made.
-            if (sketch.find_component<engine::collider>(true)) engine::physics_world::of(w);
+            // Making the physics world touches megabytes of Bullet's pools, and each new box size
+            // needs its face lists worked out: a scene with colliders finds them made.
+            if (sketch.find_component<engine::collider>(true)) engine::physics_world::of(w).prepare_shapes(sketch);
         });
 }
 

@@ -7,8 +7,8 @@
 // allowed; `IsTransitionRunning` tells callers that must not stack them. While the screen fades
 // out (from its second frame), the next scene's nav mesh is baked on a worker thread
 // (nav_world::prepare), the renderer uploads the scene's meshes and draws its drawing states
-// ahead (render_warmup) and the physics world is made when the scene has colliders, so the
-// switch itself does not wait.
+// ahead (render_warmup) and the physics world is made when the scene has colliders, with the
+// face lists its boxes need, so the switch itself does not wait.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/primitive_colliders.h"
 
 namespace engine {
 using namespace physics_detail;
@@ -191,6 +192,19 @@ physics_world& physics_world::of(world& w) {
 physics_world* physics_world::find(const world& w) { return w.service<physics_world>(); }
 
 vec3 physics_world::gravity() const { return s_->gravity; }
+
+void physics_world::prepare_shapes(const world& coming) {
+    coming.visit(true, [&](const object& o) {
+        for (const box_collider* box : o.get_components<box_collider>()) {
+            physics_detail::shape_holder made;
+            made.faces = &s_->boxes;
+            physics_detail::access::build(*box, made, o.transform().lossy_scale(), false);
+        }
+        return false;
+    });
+}
+
+std::size_t physics_world::kept_box_sizes() const { return s_->boxes.size(); }
 
 void physics_world::set_gravity(vec3 g) {
     if (!finite(g)) {

@@ -58,6 +58,13 @@ public:
     vec3 gravity() const;
     void set_gravity(vec3 g);
 
+    /// Works out ahead what making the box colliders of `coming` (a sketch of the next scene,
+    /// world::sketch_scene) will need, so the scene's first step or query does not: the face
+    /// lists this world keeps by box size and margin. Nothing else changes.
+    void prepare_shapes(const world& coming);
+    /// How many box sizes this world keeps face lists for.
+    std::size_t kept_box_sizes() const;
+
     /// Nearest hit along the ray within `max_distance`, on the layers in `mask`, triggers
     /// included unless `hit_triggers` is false. A ray starting inside a shape does not hit that
     /// shape. A zero or non-finite direction, or a negative distance, hits nothing (log line).

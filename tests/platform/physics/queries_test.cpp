@@ -211,5 +211,33 @@ TEST_F(physics_fixture, world_bounds_follow_the_shape_and_its_object) {
     EXPECT_NEAR(mb.extents.y, 1, 1e-5);
 }
 
+// The box sizes of a coming scene are worked out from its sketch; the scene's own boxes, scaled
+// objects and those switched off included, then need none of their own.
+TEST(prepared_shapes, a_scene_built_after_its_sketch_works_out_no_box_sizes_of_its_own) {
+    world w;
+    w.register_scene("Yard", [](world& s) {
+        auto add = [&](const char* name, vec3 size, vec3 scale, bool active) {
+            object& o = s.create_object(name);
+            o.transform().set_local_scale(scale);
+            o.add_component<box_collider>().size = size;
+            o.set_active(active);
+        };
+        add("crate", vec3{1}, vec3{1}, true);
+        add("crate 2", vec3{1}, vec3{1}, true);
+        add("plank", {4, 0.1f, 0.5f}, vec3{1}, true);
+        add("scaled crate", vec3{1}, {2, 1, 3}, true);
+        add("hidden wall", {10, 3, 0.2f}, vec3{1}, false);
+    });
+    physics_world& physics = physics_world::of(w);
+    physics.prepare_shapes(*w.sketch_scene("Yard"));
+    EXPECT_EQ(physics.kept_box_sizes(), 4u);
+
+    w.load_scene_now("Yard");
+    w.step(1.0f / 30);
+    for (box_collider* c : w.find_components<box_collider>(true)) c->object().set_active(true);
+    w.step(1.0f / 30);
+    EXPECT_EQ(physics.kept_box_sizes(), 4u) << "the scene's boxes took the sizes worked out from the sketch";
+}
+
 }  // namespace
 }  // namespace physics_test
