@@ -1,6 +1,10 @@
 #include "content/sounds/sound_bank.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "content/sounds/recipes.h"
@@ -17,21 +21,44 @@ engine::audio_clip::pcm to_pcm(recipes::sound s) {
         if (!s.loops) synth::fade_edges(s.left, 0.001f, 0.004f);
         return {1, std::move(s.left), kept_as};
     }
-    std::vector<float> stereo(2 * s.left.size());
-    for (std::size_t i = 0; i < s.left.size(); ++i) {
-        stereo[2 * i] = s.left[i];
-        stereo[2 * i + 1] = i < s.right.size() ? s.right[i] : 0.0f;
-    }
-    return {2, std::move(stereo), kept_as};
-}
-
-// The shared bank's background synthesis; its destructor, at exit, asks it to stop and waits.
-std::jthread& background_synthesis() {
-    static std::jthread thread;
-    return thread;
+    return {2, std::move(s.left), kept_as, std::move(s.right)};  // interleaved as it is kept
 }
 
 }  // namespace
+
+// The shared bank's thread: it makes the clips asked for, in the order asked, and waits for
+// more in between. An exit stops it after the clip in hand, so no thread is left making sound
+// while the process ends (the leak checker stops the world then).
+class sound_bank::synthesis {
+public:
+    void ask(engine::audio_clip_ptr clip) {
+        {
+            const std::lock_guard lock(mutex_);
+            asked_.push_back(std::move(clip));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        for (;;) {
+            engine::audio_clip_ptr clip;
+            {
+                std::unique_lock lock(mutex_);
+                if (!wake_.wait(lock, stop, [this] { return !asked_.empty(); }) || stop.stop_requested())
+                    return;
+                clip = std::move(asked_.front());
+                asked_.pop_front();
+            }
+            clip->prepare();  // at once if it is made already
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<engine::audio_clip_ptr> asked_;
+    std::jthread thread_{[this](std::stop_token stop) { run(stop); }};  // last: stopped and joined first
+};
 
 sound_bank::sound_bank() {
     const auto began = std::chrono::steady_clock::now();
@@ -42,23 +69,11 @@ sound_bank::sound_bank() {
 
 sound_bank::sound_bank(deferred_t) {
     list_recipes();
-    // The music first (every scene starts it, the first one in its first frame, which waits for
-    // it: made here it is made once, with nothing else being made beside it), then the other
-    // loops, then the rest.
-    std::vector<engine::audio_clip_ptr> order;
-    if (auto music = clips_.find("music"); music != clips_.end()) order.push_back(music->second);
-    for (const auto& [name, clip] : clips_)
-        if (loops_.count(name) && name != "music") order.push_back(clip);
-    for (const auto& [name, clip] : clips_)
-        if (!loops_.count(name)) order.push_back(clip);
-    // An exit stops it after the clip in hand, so no thread is left making sound while the
-    // process ends (the leak checker stops the world then).
-    background_synthesis() = std::jthread([order = std::move(order)](std::stop_token stop) {
-        for (const auto& clip : order) {
-            if (stop.stop_requested()) return;
-            clip->prepare();
-        }
-    });
+    // Destroyed at exit, which stops and joins its thread; the bank itself is never destroyed.
+    static synthesis background;
+    synthesis_ = &background;
+    // The music now: every scene plays it, the first one in its first frame, which waits for it.
+    if (auto music = clips_.find("music"); music != clips_.end()) synthesis_->ask(music->second);
 }
 
 void sound_bank::list_recipes() {
@@ -80,7 +95,10 @@ const sound_bank& sound_bank::shared() {
 
 engine::audio_clip_ptr sound_bank::find(std::string_view name) const {
     auto it = clips_.find(name);
-    if (it != clips_.end()) return it->second;
+    if (it != clips_.end()) {
+        if (synthesis_) synthesis_->ask(it->second);
+        return it->second;
+    }
     engine::logf("sound bank: no clip named '", name, "'");
     return nullptr;
 }

@@ -24,12 +24,15 @@ class sound_bank {
 public:
     /// Synthesises every clip now.
     sound_bank();
-    /// The process's bank, never destroyed. Its clips are made on first use, and meanwhile one after
-    /// another on a thread of their own, so that starting the game waits only for what it plays at
-    /// once; at exit that thread stops after the clip it is making.
+    /// The process's bank, never destroyed. Its clips are made on a thread of their own: the
+    /// music at once (every scene plays it), any other clip once something finds it, which a scene
+    /// does as it is built (while the fade hides the switch), so that memory holds only the sounds
+    /// of the scenes played so far. A clip played before its turn is made there and then (once).
+    /// At exit that thread stops after the clip it is making.
     static const sound_bank& shared();
 
-    /// The clip named `name`; an unknown name logs a line and gives nullptr.
+    /// The clip named `name`; an unknown name logs a line and gives nullptr. In the shared bank,
+    /// the clip is also queued for the bank's thread if it is not made yet.
     engine::audio_clip_ptr find(std::string_view name) const;
     bool has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
     /// True for the clips made to repeat without a seam (set the source's loop to use it).
@@ -43,9 +46,11 @@ private:
     struct deferred_t {};
     explicit sound_bank(deferred_t);
     void list_recipes();
+    class synthesis;
 
     std::map<std::string, engine::audio_clip_ptr, std::less<>> clips_;
     std::set<std::string, std::less<>> loops_;
+    synthesis* synthesis_ = nullptr;  // the shared bank's thread; none in a bank made at once
     double seconds_ = 0;
 };
 

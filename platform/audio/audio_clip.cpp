@@ -14,7 +14,29 @@ audio_clip::audio_clip(std::string name, int channels, std::vector<float> sample
 
 audio_clip::audio_clip(std::string name, std::function<pcm()> make) : name_(std::move(name)), deferred_(true), make_(std::move(make)) {}
 
+namespace {
+
+// Silences a non-finite sample and clamps a loud one, counting each.
+void check_sample(float& s, std::size_t& bad, std::size_t& loud) {
+    if (!std::isfinite(s)) {
+        s = 0;
+        ++bad;
+    } else if (s < -1.0f || s > 1.0f) {
+        s = std::clamp(s, -1.0f, 1.0f);
+        ++loud;
+    }
+}
+
+// Toward zero, so that no sample comes out louder than it was made (a clip's peak holds).
+std::int16_t to_int16(float s) { return static_cast<std::int16_t>(s * 32767.0f); }
+
+}  // namespace
+
 void audio_clip::take(pcm data) const {
+    if (!data.right.empty()) {
+        take_two_channels(std::move(data));
+        return;
+    }
     int channels = data.channels;
     samples_ = std::move(data.samples);
     if (channels < 1) {
@@ -38,24 +60,44 @@ void audio_clip::take(pcm data) const {
         samples_.resize(samples_.size() - extra);
     }
     std::size_t bad = 0, loud = 0;
-    for (float& s : samples_) {
-        if (!std::isfinite(s)) {
-            s = 0;
-            ++bad;
-        } else if (s < -1.0f || s > 1.0f) {
-            s = std::clamp(s, -1.0f, 1.0f);
-            ++loud;
-        }
-    }
-    if (bad) logf("audio clip '", name_, "': ", bad, " non-finite samples silenced");
-    if (loud) logf("audio clip '", name_, "': ", loud, " samples outside [-1, 1] clamped");
+    for (float& s : samples_) check_sample(s, bad, loud);
+    log_fixes(bad, loud);
     if (data.kept_as == storage::int16) {
-        // Toward zero, so that no sample comes out louder than it was made (a clip's peak holds).
         samples16_.resize(samples_.size());
-        for (std::size_t i = 0; i < samples_.size(); ++i)
-            samples16_[i] = static_cast<std::int16_t>(samples_[i] * 32767.0f);
+        for (std::size_t i = 0; i < samples_.size(); ++i) samples16_[i] = to_int16(samples_[i]);
         std::vector<float>().swap(samples_);  // (assigning {} would keep the capacity)
     }
+}
+
+void audio_clip::take_two_channels(pcm data) const {
+    channels_ = 2;
+    std::vector<float>& left = data.samples;
+    std::vector<float>& right = data.right;
+    right.resize(left.size(), 0.0f);
+    std::size_t bad = 0, loud = 0;
+    if (data.kept_as == storage::int16) {
+        samples16_.resize(2 * left.size());
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            check_sample(left[i], bad, loud);
+            check_sample(right[i], bad, loud);
+            samples16_[2 * i] = to_int16(left[i]);
+            samples16_[2 * i + 1] = to_int16(right[i]);
+        }
+    } else {
+        samples_.resize(2 * left.size());
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            check_sample(left[i], bad, loud);
+            check_sample(right[i], bad, loud);
+            samples_[2 * i] = left[i];
+            samples_[2 * i + 1] = right[i];
+        }
+    }
+    log_fixes(bad, loud);
+}
+
+void audio_clip::log_fixes(std::size_t bad, std::size_t loud) const {
+    if (bad) logf("audio clip '", name_, "': ", bad, " non-finite samples silenced");
+    if (loud) logf("audio clip '", name_, "': ", loud, " samples outside [-1, 1] clamped");
 }
 
 std::vector<float> audio_clip::samples() const {

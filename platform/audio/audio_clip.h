@@ -31,6 +31,11 @@ public:
         int channels = 1;
         std::vector<float> samples;  // interleaved when stereo
         storage kept_as = storage::float32;
+        /// A stereo sound may come as two channels instead: `samples` the left, this the right
+        /// (`channels` is then taken as 2, the frames are the left's, a shorter right is padded
+        /// with silence). Kept as 16 bits, it is interleaved as it is converted, without a
+        /// second copy in floats.
+        std::vector<float> right{};
     };
     /// An int16 sample's value is `sample * int16_scale` (so -1 and 1 are kept exactly).
     static constexpr float int16_scale = 1.0f / 32767.0f;
@@ -72,6 +77,8 @@ private:
         return *this;
     }
     void take(pcm data) const;
+    void take_two_channels(pcm data) const;
+    void log_fixes(std::size_t bad, std::size_t loud) const;
     std::size_t sample_count() const { return samples_.size() + samples16_.size(); }
 
     std::string name_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
@@ -57,6 +58,34 @@ TEST(AudioClip, SixteenBitClipsKeepEverySampleWithinRoundingAndNoLouder) {
     }
     EXPECT_EQ(out[1], 1.0f);
     EXPECT_EQ(out[2], -1.0f);
+}
+
+TEST(AudioClip, TwoChannelsGivenApartAreInterleavedAndCheckedLikeOne) {
+    using storage = engine::audio_clip::storage;
+    struct {
+        const char* what;
+        std::vector<float> left, right, expect;
+        int lines;
+    } const cases[] = {
+        {"pair", {0.1f, 0.2f}, {-0.3f, 0.4f}, {0.1f, -0.3f, 0.2f, 0.4f}, 0},
+        {"short right", {0.1f, 0.2f, 0.3f}, {0.5f}, {0.1f, 0.5f, 0.2f, 0.0f, 0.3f, 0.0f}, 0},
+        {"long right", {0.1f}, {0.5f, 0.6f}, {0.1f, 0.5f}, 0},
+        {"bad samples", {NAN, 2.0f}, {0.5f, -INFINITY}, {0.0f, 0.5f, 1.0f, 0.0f}, 2},
+    };
+    for (const auto& c : cases)
+        for (storage kept : {storage::float32, storage::int16}) {
+            SCOPED_TRACE(std::string(c.what) + (kept == storage::int16 ? ", 16 bits" : ", floats"));
+            engine::log_capture log;
+            const auto clip = engine::audio_clip::make_deferred(
+                c.what, [&] { return engine::audio_clip::pcm{1, c.left, kept, c.right}; });
+            EXPECT_EQ(clip->channels(), 2);
+            ASSERT_EQ(clip->frames(), c.left.size());
+            const std::vector<float> out = clip->samples();
+            ASSERT_EQ(out.size(), c.expect.size());
+            for (std::size_t i = 0; i < out.size(); ++i)
+                EXPECT_NEAR(out[i], c.expect[i], kept == storage::int16 ? 1.0f / 32767.0f : 0.0f) << i;
+            EXPECT_EQ(log.count(c.what), c.lines);
+        }
 }
 
 TEST(AudioClip, LengthIsFramesAtTheSampleRate) {
