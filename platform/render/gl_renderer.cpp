@@ -12,7 +12,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/render/font_atlas.h"
+#include "platform/render/gl_font_texture.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/render_warmup.h"
 #include "platform/render/shadow_triangles.h"
@@ -191,7 +191,7 @@ struct gl_renderer::state {
     std::vector<vec2> shadow_texels;
     GLuint sprite_vao = 0, sprite_vbo = 0;
     std::size_t sprite_capacity = 0;
-    GLuint font_texture = 0;
+    std::shared_ptr<const gl_font_texture> font;  // shared with the UI
     long frame = 0;
     GLuint bound_vao = 0;
     GLenum front_face = GL_CW;
@@ -212,8 +212,6 @@ struct gl_renderer::state {
             glDeleteFramebuffers(1, &shadow_fbo);
         if (shadow_map)
             glDeleteTextures(1, &shadow_map);
-        if (font_texture)
-            glDeleteTextures(1, &font_texture);
         if (sprite_vbo)
             glDeleteBuffers(1, &sprite_vbo);
         if (sprite_vao)
@@ -440,22 +438,10 @@ struct gl_renderer::state {
     }
 
     void ensure_font_texture() {
-        if (font_texture)
+        if (font)
             return;
-        const font_atlas* font = font_atlas::shared_default();
-        if (!font)
-            return;
-        glGenTextures(1, &font_texture);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, font_texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     font->pixels().data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        font = gl_font_texture::acquire();
         glActiveTexture(GL_TEXTURE0);
     }
 
@@ -669,7 +655,7 @@ void gl_renderer::draw(const frame_plan& plan, bool view, int width, int height)
     if (any_text)
         s.ensure_font_texture();
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, s.font_texture);
+    glBindTexture(GL_TEXTURE_2D, s.font ? s.font->id() : 0);
     glActiveTexture(GL_TEXTURE0);
     s.frame_uniforms(plan, shadows);
 

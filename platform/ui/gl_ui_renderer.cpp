@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "platform/render/camera.h"
-#include "platform/render/font_atlas.h"
+#include "platform/render/gl_font_texture.h"
 #include "platform/render/gl_shaders.h"
 
 namespace engine::ui {
@@ -65,15 +65,15 @@ struct gl_ui_renderer::state {
     GLuint program = 0, vao = 0, vbo = 0;
     GLint matrix = -1, mode = -1, texture_unit = -1;
     std::size_t capacity = 0;
-    GLuint white = 0, font = 0;
+    GLuint white = 0;
+    std::shared_ptr<const gl_font_texture> font;  // shared with the 3D pass's world text
     bool font_tried = false;
     std::unordered_map<const sprite*, gpu_sprite> sprites;
     long frame = 0;
 
     ~state() {
         for (auto& [key, s] : sprites) glDeleteTextures(1, &s.texture);
-        for (GLuint t : {white, font})
-            if (t) glDeleteTextures(1, &t);
+        if (white) glDeleteTextures(1, &white);
         if (vbo) glDeleteBuffers(1, &vbo);
         if (vao) glDeleteVertexArrays(1, &vao);
         if (program) glDeleteProgram(program);
@@ -108,10 +108,9 @@ struct gl_ui_renderer::state {
     GLuint font_texture() {
         if (!font_tried) {
             font_tried = true;
-            if (const font_atlas* f = font_atlas::shared_default())
-                font = make_texture(GL_R8, GL_RED, f->width(), f->height(), f->pixels().data());
+            font = gl_font_texture::acquire();
         }
-        return font;
+        return font ? font->id() : 0;
     }
 
     GLuint sprite_texture(const sprite_ptr& s) {
