@@ -1,7 +1,8 @@
 #pragma once
 // Primitive meshes and mesh combining. Every shape is centred on the origin with Y up and has
 // outward normals and 0..1 texture coordinates. Sizes that are not finite and positive, and
-// segment counts out of [3, 256], are logged and replaced by the default.
+// segment counts out of [3, 256], are logged and replaced by the default. A shape asked for
+// again with the same dimensions while the first is still in use is that same mesh.
 
 #include <string>
 #include <vector>

@@ -80,6 +80,28 @@ TEST(MeshShapes, BadSizesAreLoggedAndReplaced) {
     EXPECT_NEAR(shapes::box({std::nanf(""), 2, 2})->local_bounds.size().x, 1, 1e-5f);
 }
 
+// A shape asked for again with the same (checked) dimensions while the first is in use is the
+// same mesh; other dimensions, and a shape asked for after the last holder let go, are made anew.
+TEST(MeshShapes, AShapeStillInUseIsGivenAgainForTheSameDimensions) {
+    const mesh_ptr crate = shapes::box({1, 2, 3});
+    EXPECT_EQ(shapes::box({1, 2, 3}), crate);
+    EXPECT_NE(shapes::box({1, 2, 4}), crate);
+    EXPECT_EQ(shapes::sphere(0.3f, 12, 8), shapes::sphere(0.3f, 12, 8));
+    EXPECT_NE(shapes::sphere(0.3f, 12, 8), shapes::sphere(0.3f, 12, 9));
+    EXPECT_NE(shapes::cylinder(0.5f, 2, 24), shapes::cone(0.5f, 2, 24));
+
+    log_capture logs;
+    const mesh_ptr fallback = shapes::capsule(-1, 2);
+    EXPECT_EQ(shapes::capsule(-1, 2), fallback) << "a bad size stands for the default it is replaced by";
+    EXPECT_EQ(shapes::capsule(0.5f, 2), fallback);
+    EXPECT_EQ(logs.count("capsule:"), 2) << "every bad size is still logged";
+
+    std::weak_ptr<const mesh> gone = shapes::plane({3, 3}, 2);
+    EXPECT_TRUE(gone.expired());
+    const mesh_ptr again = shapes::plane({3, 3}, 2);
+    EXPECT_EQ(again->triangle_count(), 8u);
+}
+
 TEST(MeshShapes, CombineMovesPartsAndKeepsMirroredFacesOutward) {
     mesh_ptr box = shapes::box();
     mat4 left = glm::translate(mat4(1.0f), vec3{-2, 0, 0});
