@@ -138,6 +138,15 @@ std::unique_ptr<font_atlas> font_atlas::load(const std::string& path, float pixe
         }
     std::sort(atlas->glyphs_.begin(), atlas->glyphs_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Only the rows the glyphs were packed into are kept (about half the atlas), with the packing's
+    // two rows of padding below the last: a glyph's filtered edge reads no further.
+    int rows = 0;
+    for (const auto& range : packed)
+        for (const stbtt_packedchar& pc : range)
+            rows = std::max(rows, static_cast<int>(pc.y1) + 2);
+    atlas->rows_ = std::min(rows, atlas->height_);
+    atlas->pixels_.resize(static_cast<std::size_t>(atlas->width_) * static_cast<std::size_t>(atlas->rows_));
+    atlas->pixels_.shrink_to_fit();
     return atlas;
 }
 

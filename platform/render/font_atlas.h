@@ -46,7 +46,10 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    /// The atlas's top `pixel_rows()` rows, `width()` bytes each: every glyph lies in them with
+    /// the margin its filtered edges read; the rows below hold nothing and are left out.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    int pixel_rows() const { return rows_; }
 
     ~font_atlas();
     font_atlas(const font_atlas&) = delete;
@@ -62,7 +65,7 @@ private:
     const glyph* find(char32_t c) const;
 
     std::vector<std::uint8_t> pixels_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, rows_ = 0;
     float line_height_ = 1.2f;
     float ascent_ = 0.8f;
     std::vector<std::pair<char32_t, glyph>> glyphs_;  // sorted by code point

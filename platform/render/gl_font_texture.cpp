@@ -18,9 +18,12 @@ std::shared_ptr<const gl_font_texture> gl_font_texture::acquire() {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
+    // The whole atlas, its glyph rows written: the driver's pages for the rows below, which no
+    // glyph samples, are never touched.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font->pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, font->width(), font->pixel_rows(), GL_RED, GL_UNSIGNED_BYTE,
+                    font->pixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

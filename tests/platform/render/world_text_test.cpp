@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/render/camera.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/headless_renderer.h"
@@ -46,6 +49,36 @@ TEST(FontAtlas, HasLatinTurkishAndCyrillicGlyphsAndLaysOutLines) {
     EXPECT_LT(zhe.max.y, two.quads[0].min.y);
     // Characters the font lacks still show (as the replacement glyph).
     EXPECT_EQ(font->layout("a\U0001F600").quads.size(), 2u);
+}
+
+// The atlas keeps only its glyph rows: every glyph a text can show, with the texel its filtered
+// edge reads beyond it, must lie in them.
+TEST(FontAtlas, EveryGlyphLiesInTheRowsItKeeps) {
+    const font_atlas* font = font_atlas::shared_default();
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->pixels().size(), static_cast<std::size_t>(font->width()) * static_cast<std::size_t>(font->pixel_rows()));
+    EXPECT_LT(font->pixel_rows(), font->height());
+    int glyphs = 0;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (!font->has_glyph(c)) continue;
+        std::string utf8;  // c as UTF-8 (below U+10000: at most three bytes)
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        for (const glyph_quad& q : font->layout(utf8).quads) {
+            ++glyphs;
+            const float lowest = std::max(q.uv_min.y, q.uv_max.y) * static_cast<float>(font->height());
+            EXPECT_LE(lowest + 1.0f, static_cast<float>(font->pixel_rows())) << static_cast<unsigned>(c);
+        }
+    }
+    EXPECT_GT(glyphs, 500);
 }
 
 TEST(WorldText, LabelIsDrawnCentredOnItsObjectReadableFromTheFront) {
