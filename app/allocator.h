@@ -13,7 +13,15 @@
 namespace app {
 
 inline constexpr std::size_t kMmapThreshold = 128 * 1024;
+/// The window loop hands freed memory back every this many frames (a second at the game's rate).
+inline constexpr long kReleaseEveryFrames = 30;
 
 void tune_allocator();
+
+/// Gives the pages of every freed block back to the system. glibc keeps freed memory for later
+/// blocks, and a frame's passing ones (the GL driver's, mostly) come from anywhere in it, so
+/// over a few frames all of it is resident again; once a second holds that to what a second
+/// touches. It takes well under a millisecond. Elsewhere than glibc this does nothing.
+void release_freed_memory();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #endif
 
+#include "app/allocator.h"
 #include "app/frame_pacer.h"
 #include "app/headless_loop.h"
 #include "app/script_runner.h"
@@ -144,6 +145,7 @@ loop_end game_window::run(const run_limits& limits, const quit_check& quit) {
     const stop_rule stop(world_, limits, quit);
     clock::time_point previous_start{};
     bool first = true;
+    long frames = 0;
     frame_pacer pacer(clock::now());
     for (;;) {
         if (auto end = stop.check(world_)) return *end;
@@ -171,6 +173,7 @@ loop_end game_window::run(const run_limits& limits, const quit_check& quit) {
 
         const clock::time_point done = clock::now();
         const auto wait = pacer.frame_done(done, minimised_ && target < 1 ? minimised_frame_rate : target);
+        if (++frames % kReleaseEveryFrames == 0) release_freed_memory();  // in the time the frame waits
         if (wait > clock::duration::zero()) sleep_until_precisely(done + wait);
     }
 }

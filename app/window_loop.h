@@ -9,6 +9,7 @@
 //   3. the cursor follows the input's lock state and visibility;
 //   4. the 3D scene, then the UI over it; swap (nothing is drawn while minimised);
 //   5. a wait that holds time().target_frame_rate(); below 1 the loop runs as fast as vsync lets it.
+//      Every kReleaseEveryFrames-th frame hands freed memory back to the system (allocator.h) first.
 // The limits, the quit check and Ctrl-C stop it as they stop the headless loop (frame_loop.h).
 
 #include <filesystem>

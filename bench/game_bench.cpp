@@ -18,7 +18,8 @@
 //             window and shows one frame; the time to each one's exit beside it;
 //   memory    the peak resident memory of a process that plays each scene windowed for 3 s of
 //             frames, against the empty window's.
-// Every process but the empty window sets the allocator up as the game's does.
+// Every process but the empty window sets the allocator up as the game's does; the memory child
+// also hands freed memory back as often as the game's window loop.
 //
 // Usage: game_bench [frames [png folder]]   (default 150 timed frames per scene after 60 warm-up
 // frames). Run it under xvfb-run where there is no display. `game_bench --switch` runs the switch
@@ -365,6 +366,7 @@ int scene_memory(const std::string& scene) {
     for (int i = 0; i < kMemoryFrames; ++i) {
         d.frame(*w);
         finish_frame(*window);
+        if ((i + 1) % app::kReleaseEveryFrames == 0) app::release_freed_memory();  // as the window loop does
     }
     return 0;
 }
