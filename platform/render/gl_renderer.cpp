@@ -336,10 +336,19 @@ struct gl_renderer::state {
     }
 
     void sweep() {
-        // What was made ahead and not taken by now belongs to a switch that went elsewhere.
+        // What was made ahead and not taken by now belongs to a switch that went elsewhere, or to
+        // a mesh the scene shares with the sketch but has not drawn yet (out of view): that one
+        // keeps its buffers for when it is.
         for (auto it = ahead.begin(); it != ahead.end();)
             if (it->second.frame + kept_ahead_frames <= frame) {
-                release(it->second.buffers);
+                made_ahead& made = it->second;
+                const bool in_use = made.source.use_count() > 1 && !meshes.count(made.source.get());
+                if (in_use) {
+                    made.buffers.source = made.source;
+                    meshes.emplace(made.source.get(), made.buffers);
+                } else {
+                    release(made.buffers);
+                }
                 it = ahead.erase(it);
             } else {
                 ++it;

@@ -221,6 +221,7 @@ TEST_F(GlRenderer, MeshesUploadedAheadAreTakenOnlyByMeshesBuiltTheSame) {
     };
     add_box("same", {-1, 0.5f, 0}, vec3{1});
     add_box("other size", {1, 0.5f, 0}, vec3{1, 2, 1});
+    add_box("out of view", {0, 0.5f, -50}, vec3{3});  // behind the camera; its shape is the sketch's
     auto frame_of = [&](gl_renderer& r) {
         r.render(w, window_->width(), window_->height());
         image img = window_->read_pixels();
@@ -235,13 +236,18 @@ TEST_F(GlRenderer, MeshesUploadedAheadAreTakenOnlyByMeshesBuiltTheSame) {
 
     auto ahead = gl_renderer::create(&error);
     ASSERT_NE(ahead, nullptr) << error;
-    render_warmup::of(w).expect({}, w.time().frame_count(), {shapes::box(vec3{1}), shapes::box(vec3{1, 1, 2})});
+    render_warmup::of(w).expect({}, w.time().frame_count(),
+                                {shapes::box(vec3{1}), shapes::box(vec3{1, 1, 2}), shapes::box(vec3{3})});
     w.step(1.0f / 30);
     EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
     EXPECT_EQ(ahead->meshes_uploaded_in_frames(), scene_meshes - 1) << "only the box built the same is taken over";
-    for (int i = 0; i < 300; ++i)  // the one left over is let go in time
+    for (int i = 0; i < 300; ++i)  // the one nothing uses is let go in time
         w.step(1.0f / 30), frame_of(*ahead);
     EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+
+    w.find("out of view")->transform().set_position({0, 0.5f, 3});
+    frame_of(*ahead);
+    EXPECT_EQ(ahead->meshes_uploaded_in_frames(), scene_meshes - 1) << "the shared shape kept its buffers";
 }
 
 TEST_F(GlRenderer, WorldTextDrawsGlyphs) {
