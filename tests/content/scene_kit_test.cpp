@@ -37,9 +37,9 @@ TEST(SceneKit, MaterialsAreSharedPerLookAndPerWorld) {
 TEST(SceneKit, MeshesAreSharedPerExactShapeWhileSomethingHoldsThem) {
     engine::world w, other;
     int made = 0;
-    const auto make = [&] {  // a mesh of its own each time
+    const auto make = [&] {
         ++made;
-        return std::make_shared<const engine::mesh>(*engine::shapes::box(vec3{1}));
+        return engine::shapes::box(vec3{1});
     };
     engine::mesh_ptr crate = kit::SharedMesh(w, "crate", make);
     EXPECT_EQ(crate, kit::SharedMesh(w, "crate", make));
