@@ -1,8 +1,5 @@
 #include "content/kit/scene_kit.h"
 
-#include <cstdio>
-#include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,11 +21,6 @@ struct MaterialShelf {
         engine::material_ptr material;
     };
     std::vector<Entry> entries;
-};
-
-// The meshes the builders share in one world, by key; an entry whose mesh is gone is made again.
-struct MeshShelf {
-    std::unordered_map<std::string, std::weak_ptr<const engine::mesh>> entries;
 };
 
 engine::object& Place(engine::world& w, const std::string& name, const Pose& pose) {
@@ -59,30 +51,6 @@ engine::material_ptr Material(engine::world& w, const std::string& name, engine:
     return m;
 }
 
-engine::mesh_ptr SharedMesh(engine::world& w, const std::string& key, const std::function<engine::mesh_ptr()>& make) {
-    MeshShelf* shelf = w.service<MeshShelf>();
-    if (!shelf) shelf = &w.emplace_service<MeshShelf>();
-    std::weak_ptr<const engine::mesh>& entry = shelf->entries[key];
-    if (engine::mesh_ptr held = entry.lock()) return held;
-    engine::mesh_ptr made = make();
-    entry = made;
-    return made;
-}
-
-std::string ShapeKey(std::string_view kind, std::initializer_list<float> numbers) {
-    std::string key(kind);
-    char buf[32];
-    for (float n : numbers) {
-        std::snprintf(buf, sizeof buf, " %a", static_cast<double>(n));
-        key += buf;
-    }
-    return key;
-}
-
-engine::mesh_ptr BoxMesh(engine::world& w, engine::vec3 size) {
-    return SharedMesh(w, ShapeKey("box", {size.x, size.y, size.z}), [size] { return engine::shapes::box(size); });
-}
-
 engine::object& AddShape(engine::world& w, const std::string& name, engine::mesh_ptr mesh,
                          engine::material_ptr material, const Pose& pose) {
     engine::object& o = Place(w, name, pose);
@@ -92,7 +60,7 @@ engine::object& AddShape(engine::world& w, const std::string& name, engine::mesh
 
 engine::object& AddBlock(engine::world& w, const std::string& name, engine::vec3 size, engine::material_ptr material,
                          const Pose& pose, Nav nav) {
-    engine::object& o = AddShape(w, name, BoxMesh(w, size), std::move(material), pose);
+    engine::object& o = AddShape(w, name, engine::shapes::box(size), std::move(material), pose);
     o.add_component<engine::box_collider>().size = size;
     if (nav == Nav::none) return o;
     auto& source = o.add_component<engine::nav_mesh_source>();

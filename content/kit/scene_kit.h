@@ -8,10 +8,7 @@
 //
 // Builders only place: behaviour belongs in the game folder that owns it, added as components.
 
-#include <functional>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -38,22 +35,12 @@ enum class Nav { none, floor, obstacle };
 engine::material_ptr Material(engine::world& w, const std::string& name, engine::vec4 color, float glow = 0,
                               engine::blend_mode blend = engine::blend_mode::opaque);
 
-/// The world's mesh for `key`, made by `make` the first time it is asked for and shared while
-/// any renderer holds it: renderers of one shape draw one mesh (one set of GL buffers) instead of
-/// a copy each. `key` names the shape and every number `make` uses (ShapeKey spells them
-/// exactly); a mesh no renderer holds any more is made again when next asked for.
-engine::mesh_ptr SharedMesh(engine::world& w, const std::string& key, const std::function<engine::mesh_ptr()>& make);
-/// `kind` followed by each number, written exactly (so two keys match only for the same bits).
-std::string ShapeKey(std::string_view kind, std::initializer_list<float> numbers);
-/// engine::shapes::box(size), shared through SharedMesh.
-engine::mesh_ptr BoxMesh(engine::world& w, engine::vec3 size);
-
 /// An object that draws `mesh` with `material` and has nothing else (no collider).
 engine::object& AddShape(engine::world& w, const std::string& name, engine::mesh_ptr mesh,
                          engine::material_ptr material, const Pose& pose = {});
 
-/// A solid box of full edge lengths `size` centred on the pose: drawn (with BoxMesh), with a box
-/// collider, and seen by the nav mesh as `nav` says. The colour overload draws it with Material(w, name, color).
+/// A solid box of full edge lengths `size` centred on the pose: drawn, with a box collider, and
+/// seen by the nav mesh as `nav` says. The colour overload draws it with Material(w, name, color).
 engine::object& AddBlock(engine::world& w, const std::string& name, engine::vec3 size, engine::material_ptr material,
                          const Pose& pose = {}, Nav nav = Nav::none);
 engine::object& AddBlock(engine::world& w, const std::string& name, engine::vec3 size, engine::vec4 color,

@@ -83,9 +83,7 @@ void BuildYard(engine::world& w) {
             auto m = kit::Material(w, "DanceTile" + std::to_string(k), tiles[k]);
             m->set_color(engine::material::emission_property, tiles[k] * 0.25f);
             m->enable_keyword(engine::material::emission_keyword);
-            const float side = cell * 0.96f;
-            tile.add_component<engine::mesh_renderer>(
-                kit::SharedMesh(w, kit::ShapeKey("plane", {side, side}), [side] { return engine::shapes::plane({side, side}); }), m);
+            tile.add_component<engine::mesh_renderer>(engine::shapes::plane({cell * 0.96f, cell * 0.96f}), m);
         }
     // The dance area: its renderer's world box is where the dancers are put and wander.
     engine::object& area = w.create_object("RandomPosCollider");

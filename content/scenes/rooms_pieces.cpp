@@ -77,12 +77,10 @@ void AddShell(engine::world& w, engine::object& shell) {
     AddWall(w, shell, "FrontLeft", {-(kDoorWidth + side) * 0.5f, y, kFrontZ}, {side, h, t});
     AddWall(w, shell, "FrontRight", {(kDoorWidth + side) * 0.5f, y, kFrontZ}, {side, h, t});
     // The lintel: drawn, not walked under by the nav mesh's reckoning (it is above head height).
-    kit::AddShape(w, "Lintel", kit::BoxMesh(w, {kDoorWidth, h - kDoorHeight, t}),
+    kit::AddShape(w, "Lintel", engine::shapes::box({kDoorWidth, h - kDoorHeight, t}),
                   kit::Material(w, "RoomWall", {0.93f, 0.9f, 0.84f, 1}),
                   {.position = {0, (kDoorHeight + h) * 0.5f, kFrontZ}, .parent = &shell});
-    kit::AddShape(w, "Floor",
-                  kit::SharedMesh(w, kit::ShapeKey("plane", {room_inner_size, room_inner_size}),
-                                  [] { return engine::shapes::plane({room_inner_size, room_inner_size}); }),
+    kit::AddShape(w, "Floor", engine::shapes::plane({room_inner_size, room_inner_size}),
                   kit::Material(w, "RoomFloor", {0.35f, 0.62f, 0.6f, 1}), {.position = {0, 0.015f, 0}, .parent = &shell});
 }
 
@@ -109,10 +107,8 @@ RoomItem& AddRoom(engine::world& w, int n, vec3 floor, float facing) {
     engine::object& door = w.create_object("door", &room);
     const vec3 panelAt{0, -kFrontZ, kDoorHeight * 0.5f};
     const vec3 panel{kDoorWidth - 0.04f, kDoorThickness, kDoorHeight};
-    door.add_component<engine::mesh_renderer>(
-        kit::SharedMesh(w, kit::ShapeKey("room door", {panel.x, panel.y, panel.z, panelAt.x, panelAt.y, panelAt.z}),
-                        [&] { return engine::shapes::combine({{engine::shapes::box(panel), At(panelAt)}}); }),
-        Purple(w));
+    door.add_component<engine::mesh_renderer>(engine::shapes::combine({{engine::shapes::box(panel), At(panelAt)}}),
+                                              Purple(w));
     door.set_layer(UpLift::NotClimbableLayer);
     auto& solid = door.add_component<engine::box_collider>();
     solid.size = panel;
@@ -122,8 +118,7 @@ RoomItem& AddRoom(engine::world& w, int n, vec3 floor, float facing) {
     door.transform().set_local_position({-0.04241007f, -0.018158378f, 0.00053325173f});
 
     engine::object& lamp = Upright(w, room, "lamp", {0, kWallHeight + 0.3f, kFrontZ - 0.1f}, upright);
-    lamp.add_component<engine::mesh_renderer>(kit::SharedMesh(w, kit::ShapeKey("sphere", {0.22f, 18, 12}),
-                                                              [] { return engine::shapes::sphere(0.22f, 18, 12); }),
+    lamp.add_component<engine::mesh_renderer>(engine::shapes::sphere(0.22f, 18, 12),
                                               kit::Material(w, "RoomLamp", {1.0f, 0.86f, 0.35f, 1}, 2.0f));
 
     engine::object& label = Upright(w, room, "label", {0, kWallHeight + 0.95f, kFrontZ - 0.1f}, upright);
@@ -161,7 +156,7 @@ engine::object& AddDiscoBall(engine::world& w, vec3 at) {
         tile.transform().set_local_rotation(engine::euler(0, yaw, 0));
         tile.transform().set_local_position(engine::euler(0, yaw, 0) * vec3{0, 0, 1.08f});
         const std::string name = "DiscoFacet" + std::to_string(i % 4);
-        tile.add_component<engine::mesh_renderer>(kit::BoxMesh(w, {0.35f, 0.35f, 0.06f}),
+        tile.add_component<engine::mesh_renderer>(engine::shapes::box({0.35f, 0.35f, 0.06f}),
                                                   kit::Material(w, name, colors[i % 4], 1.5f));
     }
     ball.add_component<KeepTurning>();

@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/mesh_shapes.h"
 
 namespace content {
 namespace {
@@ -32,42 +28,6 @@ TEST(SceneKit, MaterialsAreSharedPerLookAndPerWorld) {
     EXPECT_EQ(m->emission(), vec3{0});
     EXPECT_EQ(kit::Material(w, "Lamp", red, 2.0f)->emission(), (vec3{2, 0, 0}));
     EXPECT_EQ(kit::Material(w, "Lamp", red, 0, engine::blend_mode::alpha)->blend(), engine::blend_mode::alpha);
-}
-
-TEST(SceneKit, MeshesAreSharedPerExactShapeWhileSomethingHoldsThem) {
-    engine::world w, other;
-    int made = 0;
-    const auto make = [&] {
-        ++made;
-        return engine::shapes::box(vec3{1});
-    };
-    engine::mesh_ptr crate = kit::SharedMesh(w, "crate", make);
-    EXPECT_EQ(crate, kit::SharedMesh(w, "crate", make));
-    EXPECT_EQ(made, 1);
-    EXPECT_NE(crate, kit::SharedMesh(other, "crate", make));  // each world its own
-    EXPECT_NE(crate, kit::SharedMesh(w, "barrel", make));
-    EXPECT_EQ(made, 3);
-
-    // Keys tell apart numbers that print alike, and lists that run together.
-    EXPECT_NE(kit::ShapeKey("box", {0.1f}), kit::ShapeKey("box", {std::nextafter(0.1f, 1.0f)}));
-    EXPECT_NE(kit::ShapeKey("box", {0.0f}), kit::ShapeKey("box", {-0.0f}));
-    EXPECT_NE(kit::ShapeKey("box", {1, 2}), kit::ShapeKey("box", {12}));
-    EXPECT_EQ(kit::ShapeKey("box", {1, 2}), kit::ShapeKey("box", {1.0f, 2.0f}));
-
-    // Blocks of one size draw one mesh whatever their material; another size, another mesh.
-    const auto mesh_of = [](engine::object& o) { return o.get_component<engine::mesh_renderer>()->mesh(); };
-    engine::object& a = kit::AddBlock(w, "A", {1, 2, 3}, vec4{1});
-    engine::object& b = kit::AddBlock(w, "B", {1, 2, 3}, vec4{0, 1, 0, 1});
-    engine::object& c = kit::AddBlock(w, "C", {3, 2, 1}, vec4{1});
-    EXPECT_EQ(mesh_of(a), mesh_of(b));
-    EXPECT_NE(mesh_of(a), mesh_of(c));
-
-    // A mesh nothing holds any more is gone, and made again when next asked for.
-    const std::weak_ptr<const engine::mesh> held = crate;
-    crate.reset();
-    EXPECT_TRUE(held.expired());
-    EXPECT_NE(kit::SharedMesh(w, "crate", make), nullptr);
-    EXPECT_EQ(made, 4);
 }
 
 TEST(SceneKit, BlocksShapesAndZonesArePlacedAsTheirPoseSays) {
