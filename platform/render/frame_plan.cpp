@@ -27,9 +27,20 @@ const material& fallback_material() {
     return grey;
 }
 
+// The map's depth scale moves along the light in steps this long (metres), and reaches one step
+// further than the box: the depth of a point stays the same while the camera moves within a step.
+constexpr float kDepthStep = 32;
+
+struct shadow_box {
+    mat4 view_projection{1.0f};
+    frame_plan::shadow_layout grid;
+    int origin_x = 0, origin_y = 0;
+    vec4 lookup{0, 0, 1, 0};
+};
+
 // An orthographic box along the light that holds the camera's view up to `distance`, snapped
 // to whole shadow-map texels so that shadows do not shimmer as the camera moves.
-mat4 fit_shadow_box(const camera& cam, float aspect, vec3 light_dir, float distance) {
+shadow_box fit_shadow_box(const camera& cam, float aspect, vec3 light_dir, float distance) {
     float n = cam.near_clip();
     float f = std::clamp(distance, n + 0.01f, cam.far_clip());
     float t = std::tan(glm::radians(cam.field_of_view()) * 0.5f);
@@ -50,15 +61,28 @@ mat4 fit_shadow_box(const camera& cam, float aspect, vec3 light_dir, float dista
         radius = std::max(radius, glm::length(c - centre));
     radius = std::ceil(radius * 16.0f) / 16.0f;
 
+    const int size = frame_plan::shadow_map_size;
     mat4 to_light = glm::mat4_cast(glm::inverse(look_rotation(light_dir)));
     vec3 c = vec3(to_light * vec4(centre, 1));
-    float texel = 2 * radius / static_cast<float>(frame_plan::shadow_map_size);
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
+    float texel = 2 * radius / static_cast<float>(size);
+    const float cell_x = std::floor(c.x / texel), cell_y = std::floor(c.y / texel);
+    c.x = cell_x * texel;
+    c.y = cell_y * texel;
     mat4 view = glm::translate(mat4(1.0f), -c) * to_light;
     // Reach well behind the box towards the light: tall casters outside the view still shade it.
     float behind = radius + 150.0f;
-    return glm::orthoLH_NO(-radius, radius, -radius, radius, -behind, radius) * view;
+    shadow_box box;
+    box.view_projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -behind, radius) * view;
+    box.origin_x = static_cast<int>(cell_x) - size / 2;
+    box.origin_y = static_cast<int>(cell_y) - size / 2;
+    const double near = static_cast<double>(c.z) - behind, length = static_cast<double>(behind) + radius;
+    const double anchor = std::floor(near / kDepthStep) * kDepthStep;
+    box.grid = {texel, static_cast<float>(anchor), static_cast<float>(length + kDepthStep), light_dir};
+    const double map_length = box.grid.depth_length;
+    auto wrapped = [&](int cell) { return static_cast<float>(((cell % size) + size) % size) / static_cast<float>(size); };
+    box.lookup = {wrapped(box.origin_x), wrapped(box.origin_y), static_cast<float>(length / map_length),
+                  static_cast<float>((near - anchor) / map_length)};
+    return box;
 }
 
 struct walker {
@@ -71,6 +95,7 @@ struct walker {
     std::vector<outline*> outlines;
     bounds lit_bounds;  // every visible surface drawn lit (and so reading the shadow map)
     bool any_lit = false;
+    frustum cache_frustum;  // the box's columns of the map, over the map's depth range
 
     void quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 uv_a, vec2 uv_c, vec4 color) {
         vec2 uv_b{uv_c.x, uv_a.y}, uv_d{uv_a.x, uv_c.y};
@@ -120,16 +145,23 @@ struct walker {
             any_lit = true;
         }
         ++(visible ? out.visible_renderers : out.culled_renderers);
+        if (!out.shadows || !any_opaque)
+            return;
+        draw_item caster;
+        caster.owner = &r;
+        caster.mesh = m;
+        caster.model = model;
         // A caster counts when its shadow can fall inside the view: the rest of the shadow box
-        // draws depth nobody samples.
-        if (out.shadows && any_opaque && shadow_frustum.intersects(b) &&
-            (visible || view_frustum.meets_sweep(b, out.light_direction))) {
-            draw_item caster;
-            caster.owner = &r;
-            caster.mesh = m;
-            caster.model = model;
-            out.shadow_casters.push_back(std::move(caster));
+        // draws depth nobody samples. The map keeps every caster in its columns, wherever the
+        // view looks, for the frames to come.
+        const bool reaches_view =
+            shadow_frustum.intersects(b) && (visible || view_frustum.meets_sweep(b, out.light_direction));
+        if (cache_frustum.intersects(b)) {
+            out.shadow_cache_casters.push_back(caster);
+            out.shadow_cache_reach.push_back(reaches_view);
         }
+        if (reaches_view)
+            out.shadow_casters.push_back(std::move(caster));
     }
 
     void add_particles(const particle_system& ps) {
@@ -272,10 +304,23 @@ std::size_t draw_item::triangles() const {
     return submesh < 0 ? mesh->triangle_count() : mesh->triangle_count(static_cast<std::size_t>(submesh));
 }
 
+mat4 frame_plan::shadow_grid_matrix(int first_x, int first_y) const {
+    const double span = static_cast<double>(shadow_grid.texel) * shadow_map_size;
+    const double x0 = first_x * static_cast<double>(shadow_grid.texel), y0 = first_y * static_cast<double>(shadow_grid.texel);
+    const double near = shadow_grid.depth_near, far = near + static_cast<double>(shadow_grid.depth_length);
+    const glm::dmat4 to_light{glm::mat4_cast(glm::inverse(look_rotation(shadow_grid.light)))};
+    return mat4(glm::orthoLH_NO(x0, x0 + span, y0, y0 + span, near, far) * to_light);
+}
+
 void frame_plan::clear() {
     camera = nullptr;
     light_color = vec3{0};
     shadows = false;
+    shadow_cache = false;
+    shadow_lookup = {0, 0, 1, 0};
+    shadow_cache_casters.clear();
+    shadow_cache_cells.clear();
+    shadow_cache_reach.clear();
     shadow_region.clear();
     shadow_footprints.clear();
     shadow_casters.clear();
@@ -311,11 +356,20 @@ void build_frame(world& w, int width, int height, frame_plan& out) {
             out.light_direction = {0, -1, 0};
         out.light_color = light->color() * light->intensity();
         out.shadows = light->shadows() && settings.shadow_distance > 0;
-        if (out.shadows)
-            out.shadow_view_projection = fit_shadow_box(*cam, aspect, out.light_direction, settings.shadow_distance);
+        if (out.shadows) {
+            const shadow_box box = fit_shadow_box(*cam, aspect, out.light_direction, settings.shadow_distance);
+            out.shadow_view_projection = box.view_projection;
+            out.shadow_grid = box.grid;
+            out.shadow_origin_x = box.origin_x;
+            out.shadow_origin_y = box.origin_y;
+            out.shadow_lookup = box.lookup;
+            out.shadow_cache = true;
+        }
     }
 
-    walker walk{w, out, frustum(out.view_projection), frustum(out.shadow_view_projection), {}, {}, {}, settings, {}, {}, false};
+    walker walk{w, out, frustum(out.view_projection), frustum(out.shadow_view_projection), {}, {}, {}, settings, {}, {}, false, {}};
+    if (out.shadows)
+        walk.cache_frustum = frustum(out.shadow_grid_matrix(out.shadow_origin_x, out.shadow_origin_y));
     walk.cam_rotation = cam->transform().rotation();
     walk.cam_right = walk.cam_rotation * vec3_right;
     walk.cam_up = walk.cam_rotation * vec3_up;
@@ -352,6 +406,12 @@ void build_frame(world& w, int width, int height, frame_plan& out) {
             out.shadow_casters[kept++] = std::move(c);
         }
         out.shadow_casters.resize(kept);
+        for (const draw_item& c : out.shadow_cache_casters) {
+            texel_rect f = shadow_footprint(c.mesh->local_bounds.transformed(c.model), out.shadow_view_projection, map);
+            f.x0 += out.shadow_origin_x, f.x1 += out.shadow_origin_x;
+            f.y0 += out.shadow_origin_y, f.y1 += out.shadow_origin_y;
+            out.shadow_cache_cells.push_back(f);
+        }
     }
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
                      [](const draw_item& a, const draw_item& b) { return a.sort_distance < b.sort_distance; });

@@ -58,7 +58,32 @@ struct frame_plan {
     vec3 light_color{0};             // colour times intensity; zero without a light
     vec3 ambient{0};
     bool shadows = false;
-    mat4 shadow_view_projection{1.0f};
+    mat4 shadow_view_projection{1.0f};  // the shadow box, which follows the camera
+    /// The shadow map keeps what it holds from frame to frame: the light's texel grid is fixed in
+    /// the world, world cell (i, j) of it lives at texel (i mod size, j mod size), and depth runs
+    /// along the light on a scale anchored to the world. The box covers the size x size cells
+    /// from `shadow_origin_x/y`, so its texel (x, y) is world cell (x + origin_x, y + origin_y).
+    struct shadow_layout {
+        float texel = 0;  // a cell's width, in metres
+        float depth_near = 0, depth_length = 0;  // the map's depth range along the light
+        vec3 light{0, -1, 0};
+        bool operator==(const shadow_layout&) const = default;
+    };
+    shadow_layout shadow_grid;
+    int shadow_origin_x = 0, shadow_origin_y = 0;
+    /// For the lit shader: the box's uv plus xy is the map's (which wraps); the box's depth times
+    /// z plus w is the map's.
+    vec4 shadow_lookup{0, 0, 1, 0};
+    /// Every opaque caster in the box's columns within the map's depth range, wherever the view
+    /// looks, with the world cells each can cover: what the map's kept texels are drawn from.
+    std::vector<draw_item> shadow_cache_casters;
+    std::vector<texel_rect> shadow_cache_cells;
+    std::vector<char> shadow_cache_reach;  // whether its shadow can fall inside the view this frame
+    /// Whether this plan's shadow pass may keep texels from earlier frames (not a warm-up's).
+    bool shadow_cache = false;
+    /// Maps the size x size world cells from (first_x, first_y) onto the whole map, with the
+    /// map's depth scale: the shadow pass draws a piece of the map whose cells start there.
+    mat4 shadow_grid_matrix(int first_x, int first_y) const;
     /// The texels of the shadow map this frame's lit surfaces can read: the shadow pass clears
     /// and draws only these, and casters wholly outside them are left out of `shadow_casters`.
     std::vector<texel_rect> shadow_region;

@@ -15,6 +15,7 @@
 #include "platform/render/gl_font_texture.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/render_warmup.h"
+#include "platform/render/shadow_cache.h"
 #include "platform/render/shadow_triangles.h"
 
 namespace engine {
@@ -110,7 +111,7 @@ GLint uniform(GLuint program, const char* name) {
 struct lit_program {
     GLuint id = 0;
     GLint model, normal_matrix, view_projection, shadow_view_projection, color, emission, to_light, light_color,
-        ambient, shadows, shadow_texel, shadow_map;
+        ambient, shadows, shadow_texel, shadow_lookup, shadow_map;
     void locate() {
         model = uniform(id, "u_model");
         normal_matrix = uniform(id, "u_normal_matrix");
@@ -123,6 +124,7 @@ struct lit_program {
         ambient = uniform(id, "u_ambient");
         shadows = uniform(id, "u_shadows");
         shadow_texel = uniform(id, "u_shadow_texel");
+        shadow_lookup = uniform(id, "u_shadow_lookup");
         shadow_map = uniform(id, "u_shadow_map");
     }
 };
@@ -189,6 +191,14 @@ struct gl_renderer::state {
     std::vector<std::uint32_t> shadow_indices;
     std::vector<std::vector<shadow_draw>> shadow_draws;  // by band
     std::vector<vec2> shadow_texels;
+    shadow_cache kept_shadows;
+    shadow_cache::work shadow_work;
+    std::vector<shadow_draw> piece_draws;                  // the work's pieces' draws, piece after piece
+    std::vector<std::pair<std::size_t, std::size_t>> piece_ranges;  // each piece's draws or vertices
+    std::vector<vec3> moving_vertices, placed;  // in the map's clip space
+    std::vector<std::uint32_t> picked, moving_indices, stream_slot;
+    GLuint moving_vao = 0, moving_vbo = 0, moving_ibo = 0;
+    std::size_t moving_capacity = 0, moving_index_capacity = 0;
     GLuint sprite_vao = 0, sprite_vbo = 0;
     std::size_t sprite_capacity = 0;
     std::shared_ptr<const gl_font_texture> font;  // shared with the UI
@@ -205,6 +215,12 @@ struct gl_renderer::state {
             glDeleteVertexArrays(1, &m.vao);
         if (shadow_ibo)
             glDeleteBuffers(1, &shadow_ibo);
+        if (moving_vbo)
+            glDeleteBuffers(1, &moving_vbo);
+        if (moving_ibo)
+            glDeleteBuffers(1, &moving_ibo);
+        if (moving_vao)
+            glDeleteVertexArrays(1, &moving_vao);
         for (GLuint p : {lit.id, depth.id, outline.id, sprite.id})
             if (p)
                 glDeleteProgram(p);
@@ -466,8 +482,9 @@ struct gl_renderer::state {
                      0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // It wraps: each world cell of the light's grid keeps its texel as the box moves.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &shadow_fbo);
@@ -513,6 +530,10 @@ struct gl_renderer::state {
                     shadow_draws[b].push_back({i, first, count});
             }
         }
+        upload_shadow_indices();
+    }
+
+    void upload_shadow_indices() {
         if (shadow_indices.empty())
             return;
         const std::size_t bytes = shadow_indices.size() * sizeof(std::uint32_t);
@@ -524,7 +545,156 @@ struct gl_renderer::state {
         glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     }
 
+    // The moving casters' triangles change every frame anyway: they go to the GPU already placed
+    // in the map, each moving piece as one draw.
+    void ensure_moving_stream() {
+        if (moving_vao)
+            return;
+        glGenVertexArrays(1, &moving_vao);
+        glGenBuffers(1, &moving_vbo);
+        glGenBuffers(1, &moving_ibo);
+        glBindVertexArray(moving_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, moving_vbo);
+        glEnableVertexAttribArray(gl::attr_position);
+        glVertexAttribPointer(gl::attr_position, 3, GL_FLOAT, GL_FALSE, sizeof(vec3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, moving_ibo);
+        bound_vao = moving_vao;
+    }
+
+    void upload_moving_stream() {
+        if (moving_vertices.empty())
+            return;
+        ensure_moving_stream();
+        const std::size_t bytes = moving_vertices.size() * sizeof(vec3);
+        if (bytes > moving_capacity)
+            moving_capacity = std::max(bytes, moving_capacity * 2);
+        glBindBuffer(GL_ARRAY_BUFFER, moving_vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(moving_capacity), nullptr, GL_STREAM_DRAW);  // a fresh store
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), moving_vertices.data());
+        const std::size_t index_bytes = moving_indices.size() * sizeof(std::uint32_t);
+        if (index_bytes > moving_index_capacity)
+            moving_index_capacity = std::max(index_bytes, moving_index_capacity * 2);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, moving_ibo);
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(moving_index_capacity), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes), moving_indices.data());
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    }
+
+    // Each still caster's triangles that reach a piece to be drawn again, as index ranges.
+    void pick_refresh(const frame_plan& plan, const shadow_cache::piece& pc) {
+        const std::size_t start = piece_draws.size();
+        const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
+        for (std::uint32_t i : pc.casters) {
+            const draw_item& item = plan.shadow_cache_casters[i];
+            shadow_texel_positions(*item.mesh, grid * item.model, frame_plan::shadow_map_size, shadow_texels);
+            const auto first = static_cast<std::uint32_t>(shadow_indices.size());
+            const auto count = static_cast<std::uint32_t>(
+                shadow_triangles_reaching(*item.mesh, shadow_texels, pc.texels, shadow_indices));
+            if (count > 0)
+                piece_draws.push_back({i, first, count});
+        }
+        piece_ranges.emplace_back(start, piece_draws.size());
+    }
+
+    // The moving casters' triangles that reach a piece, placed in the map, into one run of the
+    // stream's indices; each caster's vertices the picked triangles use go in once.
+    void pick_moving(const frame_plan& plan, const shadow_cache::piece& pc) {
+        const std::size_t start = moving_indices.size();
+        const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
+        const float half = 0.5f * static_cast<float>(frame_plan::shadow_map_size);
+        for (std::uint32_t i : pc.casters) {
+            const draw_item& item = plan.shadow_cache_casters[i];
+            const mesh& m = *item.mesh;
+            const mat4 to_map = grid * item.model;
+            placed.resize(m.positions.size());
+            shadow_texels.resize(m.positions.size());
+            for (std::size_t v = 0; v < m.positions.size(); ++v) {
+                const vec4 p = to_map * vec4(m.positions[v], 1.0f);
+                placed[v] = vec3(p) / p.w;
+                shadow_texels[v] = (vec2(p) / p.w + 1.0f) * half;
+            }
+            picked.clear();
+            shadow_triangles_reaching(m, shadow_texels, pc.texels, picked);
+            stream_slot.assign(m.positions.size(), ~std::uint32_t{0});
+            for (std::uint32_t k : picked) {
+                std::uint32_t& slot = stream_slot[k];
+                if (slot == ~std::uint32_t{0}) {
+                    slot = static_cast<std::uint32_t>(moving_vertices.size());
+                    moving_vertices.push_back(placed[k]);
+                }
+                moving_indices.push_back(slot);
+            }
+        }
+        piece_ranges.emplace_back(start, moving_indices.size());
+    }
+
+    // The kept map: only the pieces the cache names are drawn, each with the grid's matrix for
+    // the world cells it holds and the triangles that reach it.
+    void kept_shadow_pass(const frame_plan& plan) {
+        kept_shadows.plan(plan, shadow_work);
+        shadow_indices.clear();
+        piece_draws.clear();
+        piece_ranges.clear();
+        moving_vertices.clear();
+        moving_indices.clear();
+        for (const auto& pc : shadow_work.refresh)
+            pick_refresh(plan, pc);
+        for (const auto& pc : shadow_work.moving)
+            pick_moving(plan, pc);
+        upload_shadow_indices();
+        upload_moving_stream();
+
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
+        glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
+        glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        // The constant part of the offset in the map's depth scale, the same distance as in the box's.
+        glPolygonOffset(2.0f, 4.0f * plan.shadow_lookup.z);
+        glUseProgram(depth.id);
+        glEnable(GL_SCISSOR_TEST);
+        std::size_t next = 0;
+        for (const auto& pc : shadow_work.refresh) {
+            const auto [first, last] = piece_ranges[next++];
+            const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
+            glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &grid[0][0]);
+            glScissor(pc.texels.x0, pc.texels.y0, pc.texels.x1 - pc.texels.x0, pc.texels.y1 - pc.texels.y0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            for (std::size_t k = first; k < last; ++k) {
+                const shadow_draw& d = piece_draws[k];
+                const draw_item& item = plan.shadow_cache_casters[d.caster];
+                bind_shadow_mesh(item.mesh);
+                glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::size_t>(d.first) * sizeof(std::uint32_t)));
+            }
+        }
+        if (!moving_indices.empty()) {
+            const mat4 placed_already{1.0f};
+            glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &placed_already[0][0]);
+            glUniformMatrix4fv(depth.model, 1, GL_FALSE, &placed_already[0][0]);
+            if (bound_vao != moving_vao)
+                glBindVertexArray(moving_vao);
+            bound_vao = moving_vao;
+            for (const auto& pc : shadow_work.moving) {
+                const auto [first, last] = piece_ranges[next++];
+                if (first == last)
+                    continue;
+                glScissor(pc.texels.x0, pc.texels.y0, pc.texels.x1 - pc.texels.x0, pc.texels.y1 - pc.texels.y0);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+            }
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     void shadow_pass(const frame_plan& plan) {
+        if (plan.shadow_cache)
+            return kept_shadow_pass(plan);
+        // A plan of its own (a warm-up): drawn in the box's terms, over whatever the map kept.
+        kept_shadows.forget();
         pick_shadow_triangles(plan);
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
@@ -565,6 +735,8 @@ struct gl_renderer::state {
         glUniform3f(lit.ambient, plan.ambient.r, plan.ambient.g, plan.ambient.b);
         glUniform1i(lit.shadows, shadows ? 1 : 0);
         glUniform1f(lit.shadow_texel, 1.0f / static_cast<float>(frame_plan::shadow_map_size));
+        const vec4& lookup = plan.shadow_lookup;
+        glUniform4f(lit.shadow_lookup, lookup.x, lookup.y, lookup.z, lookup.w);
         glUniform1i(lit.shadow_map, 0);
         glUseProgram(outline.id);
         glUniformMatrix4fv(outline.view_projection, 1, GL_FALSE, &vp[0][0]);

@@ -107,6 +107,9 @@ uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform int u_shadows;
 uniform float u_shadow_texel;
+// The map keeps the world's cells in place as the box moves and wraps at its edges: the box's uv
+// plus xy is the map's, the box's depth times z plus w the map's.
+uniform vec4 u_shadow_lookup;
 uniform sampler2DShadow u_shadow_map;
 layout(location = 0) out vec4 o_color;
 
@@ -114,12 +117,14 @@ float light_visibility(float n_dot_l) {
     if (u_shadows == 0) return 1.0;
     vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float z = p.z - max(0.002 * (1.0 - n_dot_l), 0.0005);
+    float z = (p.z - max(0.002 * (1.0 - n_dot_l), 0.0005)) * u_shadow_lookup.z + u_shadow_lookup.w;
     float h = 0.5 * u_shadow_texel;
-    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-h, -h), z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(h, -h), z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(-h, h), z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(h, h), z));
+    // Taps past the box's edge read its edge texels, not the cells across the wrap.
+    vec2 lo = vec2(h), hi = vec2(1.0 - h), o = u_shadow_lookup.xy;
+    float sum = texture(u_shadow_map, vec3(clamp(p.xy + vec2(-h, -h), lo, hi) + o, z)) +
+                texture(u_shadow_map, vec3(clamp(p.xy + vec2(h, -h), lo, hi) + o, z)) +
+                texture(u_shadow_map, vec3(clamp(p.xy + vec2(-h, h), lo, hi) + o, z)) +
+                texture(u_shadow_map, vec3(clamp(p.xy + vec2(h, h), lo, hi) + o, z));
     return sum * 0.25;
 }
 

@@ -159,6 +159,72 @@ TEST_F(GlRenderer, ShadowsAfterTheViewMovesMatchAFreshRenderer) {
     EXPECT_LT(luminance(moved, x, y) + 60, luminance(unshadowed, x, y));
 }
 
+// The map keeps the depth of casters that stand still from frame to frame. Whatever happened in
+// the frames before (a caster moving and stopping, one switched off, the view creeping and then
+// cutting far away, frames drawn without shadows), a frame is the one a fresh renderer draws.
+TEST_F(GlRenderer, KeptShadowsMatchAFreshRendererAfterCastersAndTheViewChange) {
+    auto& ground = w.create_object("ground");
+    ground.add_component<mesh_renderer>(shapes::plane({120, 120}), material::create("ground", {0.8f, 0.8f, 0.8f, 1}));
+    auto make_box = [&](const char* name, vec3 at, vec3 size) -> object& {
+        auto& o = w.create_object(name);
+        o.transform().set_position(at);
+        o.add_component<mesh_renderer>(shapes::box(size), material::create(name, {0.2f, 0.8f, 0.2f, 1}));
+        return o;
+    };
+    make_box("pole", {-3, 4, 2}, {0.5f, 8, 0.5f});
+    object& mover = make_box("mover", {1, 1, 0}, {1, 2, 1});
+    object& door = make_box("door", {-1, 1.5f, -1}, {2, 3, 0.2f});
+    make_box("far tower", {40, 6, 40}, {2, 12, 2});
+    light->object().transform().set_euler_angles({40, 160, 0});  // the shadows fall towards the camera
+    auto* cam = camera::current(w);
+    auto look = [&](vec3 from, vec3 at) {
+        cam->transform().set_position(from);
+        cam->transform().look_at(at);
+    };
+    auto matches_fresh = [&](const image& kept) {
+        std::string error;
+        auto fresh = gl_renderer::create(&error);
+        if (!fresh)
+            return ::testing::AssertionFailure() << error;
+        fresh->render(w, window_->width(), window_->height());
+        const image expected = window_->read_pixels();
+        window_->swap();
+        if (kept.rgba != expected.rgba)
+            return ::testing::AssertionFailure() << "the kept map shows something a fresh one does not";
+        return ::testing::AssertionSuccess();
+    };
+    look({0, 9, -12}, {0, 0, -2});
+    for (int i = 0; i < 12; ++i)  // long enough for the still casters to be kept
+        draw();
+    EXPECT_TRUE(matches_fresh(draw()));
+
+    for (int i = 1; i <= 5; ++i) {  // leaps away, walks on, then stands still again
+        mover.transform().set_position({4 + 0.5f * static_cast<float>(i), 1, -3});
+        draw();
+    }
+    EXPECT_TRUE(matches_fresh(draw())) << "a caster that moved";
+    door.set_active(false);
+    EXPECT_TRUE(matches_fresh(draw())) << "a caster switched off";
+    for (int i = 0; i < 12; ++i)
+        draw();
+    door.set_active(true);
+    EXPECT_TRUE(matches_fresh(draw())) << "a kept caster switched back on";
+
+    for (int i = 0; i < 16; ++i) {  // a sway of a few texels each frame, there and back
+        const float s = static_cast<float>(i < 8 ? i : 16 - i);
+        look({0.15f * s, 9 + 0.1f * s, -12 + 0.12f * s}, {0, 0, -2});
+        draw();
+    }
+    EXPECT_TRUE(matches_fresh(draw())) << "a creeping view";
+    light->set_shadows(false);
+    draw();
+    light->set_shadows(true);
+    look({38, 5, 32}, {40, 0, 40});  // a cut: the box jumps further than the map is wide
+    EXPECT_TRUE(matches_fresh(draw())) << "a view that cut away";
+    look({0, 9, -12}, {0, 0, -2});
+    EXPECT_TRUE(matches_fresh(draw())) << "a view that cut back";
+}
+
 // While a fade hides a switch, the coming scene's drawing states are drawn ahead, one a frame:
 // no frame shows them, and a renderer that drew them all draws the scene as a fresh one does
 // (its leftovers in the shadow map included).
