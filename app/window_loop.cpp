@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #endif
@@ -48,6 +49,9 @@ std::unique_ptr<game_window> game_window::open(engine::world& w, std::string& er
     if (!win->renderer_) return nullptr;
     win->ui_ = engine::ui::gl_ui_renderer::create(&error);
     if (!win->ui_) return nullptr;
+    // Every program is built: the driver may let its shader compiler go (Mesa keeps its library
+    // of GLSL built-in functions, some 6 MB, until asked to).
+    glReleaseShaderCompiler();
 
     win->sound_card_ = engine::audio_mixer::of(w).open_sdl_device();
     engine::device::of(w).set_headless(false);

@@ -363,6 +363,7 @@ int scene_memory(const std::string& scene) {
     const log_capture quiet;
     auto w = game_world(scene);
     drawer d{*window};
+    glReleaseShaderCompiler();  // as the game's window does once its renderers are made
     for (int i = 0; i < kMemoryFrames; ++i) {
         d.frame(*w);
         finish_frame(*window);
