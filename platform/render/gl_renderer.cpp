@@ -194,11 +194,7 @@ struct gl_renderer::state {
     shadow_cache kept_shadows;
     shadow_cache::work shadow_work;
     std::vector<shadow_draw> piece_draws;                  // the work's pieces' draws, piece after piece
-    std::vector<std::pair<std::size_t, std::size_t>> piece_ranges;  // each piece's draws or vertices
-    std::vector<vec3> moving_vertices, placed;  // in the map's clip space
-    std::vector<std::uint32_t> picked, moving_indices, stream_slot;
-    GLuint moving_vao = 0, moving_vbo = 0, moving_ibo = 0;
-    std::size_t moving_capacity = 0, moving_index_capacity = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> piece_ranges;  // each piece's range of piece_draws
     GLuint sprite_vao = 0, sprite_vbo = 0;
     std::size_t sprite_capacity = 0;
     std::shared_ptr<const gl_font_texture> font;  // shared with the UI
@@ -215,12 +211,6 @@ struct gl_renderer::state {
             glDeleteVertexArrays(1, &m.vao);
         if (shadow_ibo)
             glDeleteBuffers(1, &shadow_ibo);
-        if (moving_vbo)
-            glDeleteBuffers(1, &moving_vbo);
-        if (moving_ibo)
-            glDeleteBuffers(1, &moving_ibo);
-        if (moving_vao)
-            glDeleteVertexArrays(1, &moving_vao);
         for (GLuint p : {lit.id, depth.id, outline.id, sprite.id})
             if (p)
                 glDeleteProgram(p);
@@ -545,43 +535,8 @@ struct gl_renderer::state {
         glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     }
 
-    // The moving casters' triangles change every frame anyway: they go to the GPU already placed
-    // in the map, each moving piece as one draw.
-    void ensure_moving_stream() {
-        if (moving_vao)
-            return;
-        glGenVertexArrays(1, &moving_vao);
-        glGenBuffers(1, &moving_vbo);
-        glGenBuffers(1, &moving_ibo);
-        glBindVertexArray(moving_vao);
-        glBindBuffer(GL_ARRAY_BUFFER, moving_vbo);
-        glEnableVertexAttribArray(gl::attr_position);
-        glVertexAttribPointer(gl::attr_position, 3, GL_FLOAT, GL_FALSE, sizeof(vec3), nullptr);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, moving_ibo);
-        bound_vao = moving_vao;
-    }
-
-    void upload_moving_stream() {
-        if (moving_vertices.empty())
-            return;
-        ensure_moving_stream();
-        const std::size_t bytes = moving_vertices.size() * sizeof(vec3);
-        if (bytes > moving_capacity)
-            moving_capacity = std::max(bytes, moving_capacity * 2);
-        glBindBuffer(GL_ARRAY_BUFFER, moving_vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(moving_capacity), nullptr, GL_STREAM_DRAW);  // a fresh store
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), moving_vertices.data());
-        const std::size_t index_bytes = moving_indices.size() * sizeof(std::uint32_t);
-        if (index_bytes > moving_index_capacity)
-            moving_index_capacity = std::max(index_bytes, moving_index_capacity * 2);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, moving_ibo);
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(moving_index_capacity), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes), moving_indices.data());
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-    }
-
-    // Each still caster's triangles that reach a piece to be drawn again, as index ranges.
-    void pick_refresh(const frame_plan& plan, const shadow_cache::piece& pc) {
+    // Each listed caster's triangles that reach a piece, as index ranges.
+    void pick_piece(const frame_plan& plan, const shadow_cache::piece& pc) {
         const std::size_t start = piece_draws.size();
         const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
         for (std::uint32_t i : pc.casters) {
@@ -596,38 +551,6 @@ struct gl_renderer::state {
         piece_ranges.emplace_back(start, piece_draws.size());
     }
 
-    // The moving casters' triangles that reach a piece, placed in the map, into one run of the
-    // stream's indices; each caster's vertices the picked triangles use go in once.
-    void pick_moving(const frame_plan& plan, const shadow_cache::piece& pc) {
-        const std::size_t start = moving_indices.size();
-        const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
-        const float half = 0.5f * static_cast<float>(frame_plan::shadow_map_size);
-        for (std::uint32_t i : pc.casters) {
-            const draw_item& item = plan.shadow_cache_casters[i];
-            const mesh& m = *item.mesh;
-            const mat4 to_map = grid * item.model;
-            placed.resize(m.positions.size());
-            shadow_texels.resize(m.positions.size());
-            for (std::size_t v = 0; v < m.positions.size(); ++v) {
-                const vec4 p = to_map * vec4(m.positions[v], 1.0f);
-                placed[v] = vec3(p) / p.w;
-                shadow_texels[v] = (vec2(p) / p.w + 1.0f) * half;
-            }
-            picked.clear();
-            shadow_triangles_reaching(m, shadow_texels, pc.texels, picked);
-            stream_slot.assign(m.positions.size(), ~std::uint32_t{0});
-            for (std::uint32_t k : picked) {
-                std::uint32_t& slot = stream_slot[k];
-                if (slot == ~std::uint32_t{0}) {
-                    slot = static_cast<std::uint32_t>(moving_vertices.size());
-                    moving_vertices.push_back(placed[k]);
-                }
-                moving_indices.push_back(slot);
-            }
-        }
-        piece_ranges.emplace_back(start, moving_indices.size());
-    }
-
     // The kept map: only the pieces the cache names are drawn, each with the grid's matrix for
     // the world cells it holds and the triangles that reach it.
     void kept_shadow_pass(const frame_plan& plan) {
@@ -635,14 +558,11 @@ struct gl_renderer::state {
         shadow_indices.clear();
         piece_draws.clear();
         piece_ranges.clear();
-        moving_vertices.clear();
-        moving_indices.clear();
         for (const auto& pc : shadow_work.refresh)
-            pick_refresh(plan, pc);
+            pick_piece(plan, pc);
         for (const auto& pc : shadow_work.moving)
-            pick_moving(plan, pc);
+            pick_piece(plan, pc);
         upload_shadow_indices();
-        upload_moving_stream();
 
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
@@ -653,37 +573,28 @@ struct gl_renderer::state {
         glUseProgram(depth.id);
         glEnable(GL_SCISSOR_TEST);
         std::size_t next = 0;
-        for (const auto& pc : shadow_work.refresh) {
-            const auto [first, last] = piece_ranges[next++];
-            const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
-            glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &grid[0][0]);
-            glScissor(pc.texels.x0, pc.texels.y0, pc.texels.x1 - pc.texels.x0, pc.texels.y1 - pc.texels.y0);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            for (std::size_t k = first; k < last; ++k) {
-                const shadow_draw& d = piece_draws[k];
-                const draw_item& item = plan.shadow_cache_casters[d.caster];
-                bind_shadow_mesh(item.mesh);
-                glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<std::size_t>(d.first) * sizeof(std::uint32_t)));
-            }
-        }
-        if (!moving_indices.empty()) {
-            const mat4 placed_already{1.0f};
-            glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &placed_already[0][0]);
-            glUniformMatrix4fv(depth.model, 1, GL_FALSE, &placed_already[0][0]);
-            if (bound_vao != moving_vao)
-                glBindVertexArray(moving_vao);
-            bound_vao = moving_vao;
-            for (const auto& pc : shadow_work.moving) {
+        auto draw_pieces = [&](const std::vector<shadow_cache::piece>& pieces, bool clear) {
+            for (const auto& pc : pieces) {
                 const auto [first, last] = piece_ranges[next++];
-                if (first == last)
+                if (!clear && first == last)
                     continue;
+                const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
+                glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &grid[0][0]);
                 glScissor(pc.texels.x0, pc.texels.y0, pc.texels.x1 - pc.texels.x0, pc.texels.y1 - pc.texels.y0);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+                if (clear)
+                    glClear(GL_DEPTH_BUFFER_BIT);
+                for (std::size_t k = first; k < last; ++k) {
+                    const shadow_draw& d = piece_draws[k];
+                    const draw_item& item = plan.shadow_cache_casters[d.caster];
+                    bind_shadow_mesh(item.mesh);
+                    glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                                   reinterpret_cast<void*>(static_cast<std::size_t>(d.first) * sizeof(std::uint32_t)));
+                }
             }
-        }
+        };
+        draw_pieces(shadow_work.refresh, true);
+        draw_pieces(shadow_work.moving, false);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
