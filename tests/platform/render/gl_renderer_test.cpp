@@ -53,8 +53,9 @@ protected:
         light->set_color({1, 1, 1});
     }
 
-    image draw() {
-        renderer_->render(w, window_->width(), window_->height());
+    // One frame of `w` by `r` (the suite's renderer unless another is given), read back.
+    image draw(gl_renderer* r = nullptr) {
+        (r ? r : renderer_)->render(w, window_->width(), window_->height());
         image img = window_->read_pixels();
         window_->swap();
         return img;
@@ -246,16 +247,10 @@ TEST_F(GlRenderer, DrawingAheadShowsInNoFrame) {
                             {draw_state::shadow_map, draw_state::shadow_casters, draw_state::opaque,
                              draw_state::outlines, draw_state::text, draw_state::blob_shadows,
                              draw_state::transparent, draw_state::particles}};
-    auto frame_of = [&](gl_renderer& r) {
-        r.render(w, window_->width(), window_->height());
-        image img = window_->read_pixels();
-        window_->swap();
-        return img;
-    };
     std::string error;
     auto plain = gl_renderer::create(&error);
     ASSERT_NE(plain, nullptr) << error;
-    const image expected = frame_of(*plain);
+    const image expected = draw(plain.get());
 
     auto ahead = gl_renderer::create(&error);
     ASSERT_NE(ahead, nullptr) << error;
@@ -263,7 +258,7 @@ TEST_F(GlRenderer, DrawingAheadShowsInNoFrame) {
     for (std::size_t i = 0; i <= every.states.size(); ++i) {
         SCOPED_TRACE(i);
         w.step(1.0f / 30);
-        EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+        EXPECT_TRUE(draw(ahead.get()).rgba == expected.rgba);
     }
     EXPECT_FALSE(render_warmup::of(w).is_pending());
 
@@ -271,7 +266,7 @@ TEST_F(GlRenderer, DrawingAheadShowsInNoFrame) {
     render_warmup::of(w).expect(every, w.time().frame_count());
     cam->set_enabled(false);
     w.step(1.0f / 30);
-    const image black = frame_of(*ahead);
+    const image black = draw(ahead.get());
     EXPECT_EQ(luminance(black, black.width / 2, black.height / 2), 0);
     EXPECT_EQ(luminance(black, 2, 2), 0);
 }
@@ -288,16 +283,10 @@ TEST_F(GlRenderer, MeshesUploadedAheadAreTakenOnlyByMeshesBuiltTheSame) {
     add_box("same", {-1, 0.5f, 0}, vec3{1});
     add_box("other size", {1, 0.5f, 0}, vec3{1, 2, 1});
     add_box("out of view", {0, 0.5f, -50}, vec3{3});  // behind the camera; its shape is the sketch's
-    auto frame_of = [&](gl_renderer& r) {
-        r.render(w, window_->width(), window_->height());
-        image img = window_->read_pixels();
-        window_->swap();
-        return img;
-    };
     std::string error;
     auto plain = gl_renderer::create(&error);
     ASSERT_NE(plain, nullptr) << error;
-    const image expected = frame_of(*plain);
+    const image expected = draw(plain.get());
     const std::size_t scene_meshes = plain->meshes_uploaded_in_frames();
 
     auto ahead = gl_renderer::create(&error);
@@ -305,14 +294,14 @@ TEST_F(GlRenderer, MeshesUploadedAheadAreTakenOnlyByMeshesBuiltTheSame) {
     render_warmup::of(w).expect({}, w.time().frame_count(),
                                 {shapes::box(vec3{1}), shapes::box(vec3{1, 1, 2}), shapes::box(vec3{3})});
     w.step(1.0f / 30);
-    EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+    EXPECT_TRUE(draw(ahead.get()).rgba == expected.rgba);
     EXPECT_EQ(ahead->meshes_uploaded_in_frames(), scene_meshes - 1) << "only the box built the same is taken over";
     for (int i = 0; i < 300; ++i)  // the one nothing uses is let go in time
-        w.step(1.0f / 30), frame_of(*ahead);
-    EXPECT_TRUE(frame_of(*ahead).rgba == expected.rgba);
+        w.step(1.0f / 30), draw(ahead.get());
+    EXPECT_TRUE(draw(ahead.get()).rgba == expected.rgba);
 
     w.find("out of view")->transform().set_position({0, 0.5f, 3});
-    frame_of(*ahead);
+    draw(ahead.get());
     EXPECT_EQ(ahead->meshes_uploaded_in_frames(), scene_meshes - 1) << "the shared shape kept its buffers";
 }
 
