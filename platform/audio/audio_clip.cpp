@@ -75,23 +75,19 @@ void audio_clip::take_two_channels(pcm data) const {
     std::vector<float>& right = data.right;
     right.resize(left.size(), 0.0f);
     std::size_t bad = 0, loud = 0;
-    if (data.kept_as == storage::int16) {
-        samples16_.resize(2 * left.size());
+    auto interleave = [&](auto& out, auto convert) {
+        out.resize(2 * left.size());
         for (std::size_t i = 0; i < left.size(); ++i) {
             check_sample(left[i], bad, loud);
             check_sample(right[i], bad, loud);
-            samples16_[2 * i] = to_int16(left[i]);
-            samples16_[2 * i + 1] = to_int16(right[i]);
+            out[2 * i] = convert(left[i]);
+            out[2 * i + 1] = convert(right[i]);
         }
-    } else {
-        samples_.resize(2 * left.size());
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            check_sample(left[i], bad, loud);
-            check_sample(right[i], bad, loud);
-            samples_[2 * i] = left[i];
-            samples_[2 * i + 1] = right[i];
-        }
-    }
+    };
+    if (data.kept_as == storage::int16)
+        interleave(samples16_, to_int16);
+    else
+        interleave(samples_, [](float s) { return s; });
     log_fixes(bad, loud);
 }
 
