@@ -23,7 +23,9 @@
 //
 // Usage: game_bench [frames [png folder]]   (default 150 timed frames per scene after 60 warm-up
 // frames). Run it under xvfb-run where there is no display. `game_bench --switch` runs the switch
-// table alone. Internal modes (the child processes): --empty-window, --scene-memory NAME.
+// table alone, `game_bench --shadows [frames]` the interleaved shadows' share three times, and
+// `game_bench --picture SCENE FILE` writes the scene's 161st frame as a PNG (the same picture in
+// every run). Internal modes (the child processes): --empty-window, --scene-memory NAME.
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -412,6 +414,42 @@ void switch_table(sdl_gl_window& window) {
     }
 }
 
+// The shadows' share with the shadows switched on and off every few frames of one run of the
+// red-light level, so that the machine's load falls on both alike.
+void shadow_share_interleaved(sdl_gl_window& window, int frames) {
+    const log_capture quiet;
+    auto w = game_world("GreenRedLight");
+    drawer d{window};
+    for (int i = 0; i < kWarmFrames; ++i) d.frame(*w), finish_frame(window);
+    const float distance = render_settings::of(*w).shadow_distance;
+    frame_cost on, off;
+    for (int i = 0; i < frames * 2; ++i) {
+        const bool shadows = (i / 4) % 2 == 0;
+        render_settings::of(*w).shadow_distance = shadows ? distance : 0;
+        const frame_cost c = timed_frames(1, [&] {
+            d.frame(*w);
+            finish_frame(window);
+        });
+        if (i % 4 == 0) continue;  // the frame after the switch
+        frame_cost& sum = shadows ? on : off;
+        sum.seconds += c.seconds;
+        sum.cpu += c.cpu;
+    }
+    std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame (processor time: %.2fx), interleaved\n",
+                "  the shadows' share", (on.seconds - off.seconds) * 1000 / (frames * 3 / 4),
+                (on.seconds - off.seconds) / off.seconds, (on.cpu - off.cpu) / off.cpu);
+}
+
+// The 161st frame of `scene` (after the warm-up and 100 more), the same in every run.
+int write_picture(sdl_gl_window& window, const std::string& scene, const std::string& path) {
+    const log_capture quiet;
+    auto w = game_world(scene);
+    drawer d{window};
+    for (int i = 0; i < kWarmFrames + 100; ++i) d.frame(*w), finish_frame(window);
+    d.frame(*w);
+    return window.save_png(path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -423,6 +461,17 @@ int main(int argc, char** argv) {
         auto window = open_window("game bench");
         if (!window) return 1;
         switch_table(*window);
+        return 0;
+    }
+    if (argc > 3 && std::string(argv[1]) == "--picture") {
+        auto window = open_window("game bench");
+        return window ? write_picture(*window, argv[2], argv[3]) : 1;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--shadows") {
+        auto window = open_window("game bench");
+        if (!window) return 1;
+        const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 150;
+        for (int run = 0; run < 3; ++run) shadow_share_interleaved(*window, frames);
         return 0;
     }
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 150;
@@ -514,29 +563,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
 
-        // The same share with the shadows switched on and off every few frames of one run, so that
-        // the machine's load falls on both alike.
-        auto w = game_world("GreenRedLight");
-        drawer d{*window};
-        for (int i = 0; i < kWarmFrames; ++i) d.frame(*w), finish_frame(*window);
-        const float distance = render_settings::of(*w).shadow_distance;
-        frame_cost on, off;
-        for (int i = 0; i < frames * 2; ++i) {
-            const bool shadows = (i / 4) % 2 == 0;
-            render_settings::of(*w).shadow_distance = shadows ? distance : 0;
-            const frame_cost c = timed_frames(1, [&] {
-                d.frame(*w);
-                finish_frame(*window);
-            });
-            if (i % 4 == 0) continue;  // the frame after the switch
-            frame_cost& sum = shadows ? on : off;
-            sum.seconds += c.seconds;
-            sum.cpu += c.cpu;
-        }
-        std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame (processor time: %.2fx), interleaved\n",
-                    "  the shadows' share", (on.seconds - off.seconds) * 1000 / (frames * 3 / 4),
-                    (on.seconds - off.seconds) / off.seconds, (on.cpu - off.cpu) / off.cpu);
     }
+    shadow_share_interleaved(*window, frames);
 
     switch_table(*window);
     window.reset();

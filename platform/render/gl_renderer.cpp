@@ -497,7 +497,8 @@ struct gl_renderer::state {
     }
 
     // Each band's triangles, caster by caster, into one index list: only those that can write a
-    // texel of the band (see shadow_triangles.h), so small, finely built casters cost a fraction.
+    // texel of the band, and of a closed caster only the side facing the light (see
+    // shadow_triangles.h), so small, finely built casters cost a fraction.
     void pick_shadow_triangles(const frame_plan& plan) {
         shadow_indices.clear();
         shadow_draws.resize(plan.shadow_region.size());
@@ -505,17 +506,18 @@ struct gl_renderer::state {
             band.clear();
         for (std::size_t i = 0; i < plan.shadow_casters.size(); ++i) {
             const draw_item& item = plan.shadow_casters[i];
+            const mat4 local_to_map = plan.shadow_view_projection * item.model;
+            const shadow_winding keep = light_facing_winding(*item.mesh, local_to_map);
             bool placed = false;
             for (std::size_t b = 0; b < plan.shadow_region.size(); ++b) {
                 if (!plan.shadow_footprints[i].overlaps(plan.shadow_region[b]))
                     continue;
                 if (!placed)
-                    shadow_texel_positions(*item.mesh, plan.shadow_view_projection * item.model,
-                                           frame_plan::shadow_map_size, shadow_texels);
+                    shadow_texel_positions(*item.mesh, local_to_map, frame_plan::shadow_map_size, shadow_texels);
                 placed = true;
                 const auto first = static_cast<std::uint32_t>(shadow_indices.size());
-                const auto count = static_cast<std::uint32_t>(
-                    shadow_triangles_reaching(*item.mesh, shadow_texels, plan.shadow_region[b], shadow_indices));
+                const auto count = static_cast<std::uint32_t>(shadow_triangles_reaching(
+                    *item.mesh, shadow_texels, plan.shadow_region[b], shadow_indices, keep));
                 if (count > 0)
                     shadow_draws[b].push_back({i, first, count});
             }
@@ -541,10 +543,11 @@ struct gl_renderer::state {
         const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
         for (std::uint32_t i : pc.casters) {
             const draw_item& item = plan.shadow_cache_casters[i];
-            shadow_texel_positions(*item.mesh, grid * item.model, frame_plan::shadow_map_size, shadow_texels);
+            const mat4 local_to_map = grid * item.model;
+            shadow_texel_positions(*item.mesh, local_to_map, frame_plan::shadow_map_size, shadow_texels);
             const auto first = static_cast<std::uint32_t>(shadow_indices.size());
-            const auto count = static_cast<std::uint32_t>(
-                shadow_triangles_reaching(*item.mesh, shadow_texels, pc.texels, shadow_indices));
+            const auto count = static_cast<std::uint32_t>(shadow_triangles_reaching(
+                *item.mesh, shadow_texels, pc.texels, shadow_indices, light_facing_winding(*item.mesh, local_to_map)));
             if (count > 0)
                 piece_draws.push_back({i, first, count});
         }

@@ -52,8 +52,10 @@ mesh_ptr finish_mesh(mesh m) {
         }
         s.index_count = static_cast<std::uint32_t>(kept.size() - s.first_index);
     }
-    if (dropped > 0)
+    if (dropped > 0) {
         logf("mesh '", m.name, "': dropped ", dropped, " broken triangle(s)");
+        m.closed = false;
+    }
     m.indices = std::move(kept);
 
     if (m.normals.size() != vertex_count) {

@@ -30,6 +30,10 @@ struct mesh {
     std::vector<std::uint32_t> indices;
     std::vector<submesh> submeshes;
     bounds local_bounds;
+    /// The triangles enclose volumes, every one wound to face outwards, so a line meeting the
+    /// surface meets a side facing along it first: the shapes and what is combined from them.
+    /// Its side turned from a light never decides the depth of the light's shadow map.
+    bool closed = false;
 
     std::size_t triangle_count() const { return indices.size() / 3; }
     std::size_t triangle_count(std::size_t submesh_index) const {
@@ -42,7 +46,8 @@ using mesh_ptr = std::shared_ptr<const mesh>;
 /// Checks and completes `m`, then freezes it: triangles with an index out of range or a
 /// non-finite position are dropped with a log line, missing normals are computed from the
 /// faces, missing texture coordinates are zero, no submesh means one covering every index,
-/// submeshes reaching past the index list are clipped, and the local bounds are computed.
+/// submeshes reaching past the index list are clipped, and the local bounds are computed. A
+/// mesh that loses triangles is no longer `closed`.
 mesh_ptr finish_mesh(mesh m);
 
 }  // namespace engine

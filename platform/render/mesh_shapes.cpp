@@ -92,8 +92,10 @@ void disc(builder& b, float radius, float y, float up_sign, int segments) {
         b.triangle(centre, first + static_cast<std::uint32_t>(j), first + static_cast<std::uint32_t>(j) + 1);
 }
 
-mesh_ptr done(builder& b, const char* name) {
+// `closed`: the shape encloses its volume (see mesh::closed).
+mesh_ptr done(builder& b, const char* name, bool closed) {
     b.m.name = name;
+    b.m.closed = closed;
     return finish_mesh(std::move(b.m));
 }
 
@@ -144,7 +146,7 @@ mesh_ptr box(vec3 size) {
                 std::uint32_t d = b.vertex(c - du + dv, n, {0, 1});
                 b.quad(a, bb, cc, d);
             }
-        return done(b, "box");
+        return done(b, "box", true);
     });
 }
 
@@ -163,7 +165,7 @@ mesh_ptr sphere(float radius, int segments, int rings) {
         }
         builder b;
         lathe(b, profile, segments);
-        return done(b, "sphere");
+        return done(b, "sphere", true);
     });
 }
 
@@ -188,7 +190,7 @@ mesh_ptr capsule(float radius, float height, int segments, int rings) {
             }
         builder b;
         lathe(b, profile, segments);
-        return done(b, "capsule");
+        return done(b, "capsule", true);
     });
 }
 
@@ -203,7 +205,7 @@ mesh_ptr cylinder(float radius, float height, int segments) {
         lathe(b, {{radius, h, {1, 0}, 1}, {radius, -h, {1, 0}, 0}}, segments);
         disc(b, radius, h, 1, segments);
         disc(b, radius, -h, -1, segments);
-        return done(b, "cylinder");
+        return done(b, "cylinder", true);
     });
 }
 
@@ -218,7 +220,7 @@ mesh_ptr cone(float radius, float height, int segments) {
         builder b;
         lathe(b, {{0, h, slope, 1}, {radius, -h, slope, 0}}, segments);
         disc(b, radius, -h, -1, segments);
-        return done(b, "cone");
+        return done(b, "cone", true);
     });
 }
 
@@ -241,19 +243,21 @@ mesh_ptr plane(vec2 size, int divisions) {
                 std::uint32_t a = i * row + j;
                 b.quad(a, a + 1, a + row + 1, a + row);
             }
-        return done(b, "plane");
+        return done(b, "plane", false);
     });
 }
 
 mesh_ptr combine(const std::vector<mesh_part>& parts, bool merge_submeshes, std::string name) {
     mesh out;
     out.name = std::move(name);
+    out.closed = true;  // while every part is
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const mesh* src = parts[p].mesh.get();
         if (!src) {
             logf("combine '", out.name, "': part ", p, " has no mesh; skipped");
             continue;
         }
+        out.closed = out.closed && src->closed;
         const mat4& m = parts[p].transform;
         glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(m)));
         bool mirrored = glm::determinant(glm::mat3(m)) < 0;

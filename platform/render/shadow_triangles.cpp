@@ -65,8 +65,17 @@ void shadow_texel_positions(const mesh& m, const mat4& local_to_map, int map_siz
     }
 }
 
+shadow_winding light_facing_winding(const mesh& m, const mat4& local_to_map) {
+    // A front face's corners run clockwise seen from the front (mesh.h); the light looks along
+    // growing depth, so in the map the faces towards it run clockwise unless the matrix mirrors.
+    const float det = glm::determinant(glm::mat3(local_to_map));
+    if (!m.closed || !(det != 0) || !std::isfinite(det))
+        return shadow_winding::any;
+    return det > 0 ? shadow_winding::clockwise : shadow_winding::counter_clockwise;
+}
+
 std::size_t shadow_triangles_reaching(const mesh& m, const std::vector<vec2>& texels, const texel_rect& rect,
-                                      std::vector<std::uint32_t>& out) {
+                                      std::vector<std::uint32_t>& out, shadow_winding keep) {
     const std::size_t before = out.size();
     const float s = shadow_texel_slack;
     // Corners kept within a texel or two of the rectangle, so that far ones convert safely.
@@ -79,6 +88,11 @@ std::size_t shadow_triangles_reaching(const mesh& m, const std::vector<vec2>& te
         if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) {
             out.insert(out.end(), {i0, i1, i2});  // left to the GPU as before
             continue;
+        }
+        if (keep != shadow_winding::any) {
+            const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+            if (keep == shadow_winding::clockwise ? area > 0 : area < 0)
+                continue;
         }
         const float lo_x = std::min(a.x, std::min(b.x, c.x)), hi_x = std::max(a.x, std::max(b.x, c.x));
         const float lo_y = std::min(a.y, std::min(b.y, c.y)), hi_y = std::max(a.y, std::max(b.y, c.y));

@@ -226,6 +226,66 @@ TEST_F(GlRenderer, KeptShadowsMatchAFreshRendererAfterCastersAndTheViewChange) {
     EXPECT_TRUE(matches_fresh(draw())) << "a view that cut back";
 }
 
+// The shadow pass draws only the side of a closed caster facing the light: the picture is the
+// one drawn from both sides of the same casters but for a texel along some edges, shadows on
+// the ground and on the casters themselves, a mirrored one and one touching the ground included.
+TEST_F(GlRenderer, ClosedCastersDrawnFromTheLitSideOnlyCastTheSameShadows) {
+    auto& ground = w.create_object("ground");
+    ground.add_component<mesh_renderer>(shapes::plane({30, 30}), material::create("ground", {0.8f, 0.8f, 0.8f, 1}));
+    const mat4 mirrored = glm::scale(glm::rotate(mat4(1), 0.5f, vec3{0, 0, 1}), vec3{-1, 1, 1});
+    struct caster {
+        const char* name;
+        mesh_ptr m;
+        vec3 at, angles;
+    } casters[] = {
+        {"ball", shapes::sphere(0.6f, 16, 12), {-1.5f, 1.2f, 0}, {0, 0, 0}},
+        {"crate", shapes::box({1, 1.4f, 0.8f}), {0.5f, 0.7f, 0.5f}, {10, 35, 0}},
+        {"limb", shapes::combine({{shapes::capsule(0.3f, 1.6f, 12, 4), mirrored}}), {1.8f, 1.0f, -1}, {0, 20, 40}},
+        {"post", shapes::cylinder(0.25f, 2.5f, 12), {-0.2f, 1.25f, 1.8f}, {0, 0, 0}},
+    };
+    std::vector<mesh_renderer*> renderers;
+    for (const caster& c : casters) {
+        auto& o = w.create_object(c.name);
+        o.transform().set_position(c.at);
+        o.transform().set_euler_angles(c.angles);
+        renderers.push_back(&o.add_component<mesh_renderer>(c.m, material::create(c.name, {0.9f, 0.6f, 0.3f, 1})));
+        ASSERT_TRUE(c.m->closed) << c.name;
+    }
+    light->object().transform().set_euler_angles({35, 120, 0});
+    auto* cam = camera::current(w);
+    cam->transform().set_position({0, 5, -7});
+    cam->transform().look_at({0, 0.8f, 0});
+
+    std::string error;
+    auto first = gl_renderer::create(&error);
+    ASSERT_NE(first, nullptr) << error;
+    const image lit_side = draw(first.get());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        mesh open = *casters[i].m;
+        open.closed = false;
+        renderers[i]->set_mesh(finish_mesh(std::move(open)));
+    }
+    auto second = gl_renderer::create(&error);
+    ASSERT_NE(second, nullptr) << error;
+    const image both_sides = draw(second.get());
+    // Where a light grazes a caster's edge the two can differ by a texel (the polygon offset of
+    // the far side's triangles there is not the near side's), so only along edges.
+    int differ = 0, inside = 0;
+    for (int y = 0; y < lit_side.height; ++y)
+        for (int x = 0; x < lit_side.width; ++x) {
+            if (lit_side.pixel(x, y) == both_sides.pixel(x, y))
+                continue;
+            ++differ;
+            int step = 0;  // the largest change of brightness within two pixels
+            for (int v = std::max(0, y - 2); v <= std::min(lit_side.height - 1, y + 2); ++v)
+                for (int u = std::max(0, x - 2); u <= std::min(lit_side.width - 1, x + 2); ++u)
+                    step = std::max(step, std::abs(luminance(both_sides, u, v) - luminance(both_sides, x, y)));
+            inside += step < 60;
+        }
+    EXPECT_LT(differ, lit_side.width * lit_side.height / 200);
+    EXPECT_EQ(inside, 0) << "pixels away from any edge differ";
+}
+
 // While a fade hides a switch, the coming scene's drawing states are drawn ahead, one a frame:
 // no frame shows them, and a renderer that drew them all draws the scene as a fresh one does
 // (its leftovers in the shadow map included).

@@ -59,6 +59,7 @@ TEST(MeshShapes, TriangleCountsBoundsAndOutwardFaces) {
         EXPECT_NEAR(r.m->local_bounds.size().z, r.size.z, 1e-3f);
         EXPECT_NEAR(glm::length(r.m->local_bounds.center), 0, 1e-3f);
         expect_outward(*r.m, vec3{0}, r.name);
+        EXPECT_TRUE(r.m->closed);
     }
 }
 
@@ -69,6 +70,7 @@ TEST(MeshShapes, PlaneFacesUpWithDivisions) {
     EXPECT_NEAR(p->local_bounds.size().z, 2, 1e-5f);
     for (std::size_t t = 0; t < p->triangle_count(); ++t)
         EXPECT_GT(face_normal(*p, t).y, 0);
+    EXPECT_FALSE(p->closed) << "one-sided";
 }
 
 TEST(MeshShapes, BadSizesAreLoggedAndReplaced) {
@@ -119,15 +121,20 @@ TEST(MeshShapes, CombineMovesPartsAndKeepsMirroredFacesOutward) {
     expect_outward(first, {-2, 0, 0}, "left box");
     expect_outward(second, {2, 0, 0}, "mirrored box");
 
+    EXPECT_TRUE(both->closed);
+
     mesh_ptr parts = shapes::combine({{box, left}, {shapes::sphere(), mat4(1.0f)}, {nullptr, mat4(1.0f)}}, false);
     ASSERT_EQ(parts->submeshes.size(), 2u);
     EXPECT_EQ(parts->triangle_count(0), 12u);
     EXPECT_EQ(parts->triangle_count(1), shapes::sphere()->triangle_count());
+    EXPECT_TRUE(parts->closed);
+    EXPECT_FALSE(shapes::combine({{box, left}, {shapes::plane(), mat4(1.0f)}})->closed) << "with a one-sided part";
 }
 
 TEST(MeshShapes, FinishDropsBrokenTrianglesAndFillsNormals) {
     mesh m;
     m.name = "hand made";
+    m.closed = true;  // as its maker says, until triangles go
     m.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, std::nanf(""), 0}};
     m.indices = {0, 1, 2, 0, 1, 9, 0, 1, 3, 0, 1};  // good, out of range, NaN vertex, a stray pair
     log_capture logs;
@@ -138,6 +145,7 @@ TEST(MeshShapes, FinishDropsBrokenTrianglesAndFillsNormals) {
     EXPECT_NEAR(done->normals[0].z, -1.0f, 1e-5f);  // cross(b - a, c - a) of the kept triangle
     EXPECT_EQ(done->uvs.size(), 4u);
     EXPECT_NEAR(done->local_bounds.max().y, 1.0f, 1e-6f);
+    EXPECT_FALSE(done->closed);
 }
 
 }  // namespace

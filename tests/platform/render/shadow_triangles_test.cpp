@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
+
+#include "platform/render/mesh_shapes.h"
 
 namespace engine {
 namespace {
@@ -120,6 +124,69 @@ TEST(ShadowTriangles, NeverDropsATriangleHoldingACentre) {
     }
     EXPECT_GT(writing, 1000);
     EXPECT_GT(idle_dropped, idle * 9 / 10);
+}
+
+// Of a closed caster only the side facing the light is drawn: the triangles kept are exactly
+// those whose outward direction, carried into the map, points back up the light (towards lower
+// depth), mirroring matrices included; an open caster or a flattening matrix keeps both sides.
+TEST(ShadowTriangles, OfAClosedCasterOnlyTheSideFacingTheLightIsKept) {
+    const mat4 turned = glm::rotate(glm::rotate(mat4(1), 0.7f, vec3{1, 0, 0}), 0.4f, vec3{0, 1, 0});
+    struct facing_case {
+        const char* what;
+        mesh_ptr m;
+        mat4 local;
+        bool both_sides;
+    };
+    const facing_case cases[] = {
+        {"a box turned", shapes::box({1, 2, 3}), turned, false},
+        {"a sphere", shapes::sphere(1, 12, 8), turned, false},
+        {"a mirrored capsule", shapes::capsule(0.5f, 2, 12, 4), glm::scale(turned, vec3{-1, 1, 1}), false},
+        {"a combined shape mirrored twice", shapes::combine({{shapes::cone(), turned}}),
+         glm::scale(turned, vec3{-1, -2, 1}), false},
+        {"a box flattened", shapes::box(), glm::scale(turned, vec3{1, 0, 1}), true},
+        {"an open plane", shapes::plane({2, 2}), turned, true},
+    };
+    // Into a 2,048-texel map, a few hundred texels across, depth growing with z.
+    const mat4 map = glm::scale(mat4(1), vec3{0.1f, 0.1f, 0.05f});
+    for (const facing_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const mat4 local_to_map = map * c.local;
+        std::vector<vec2> t;
+        shadow_texel_positions(*c.m, local_to_map, 2048, t);
+        std::vector<std::uint32_t> out;
+        shadow_triangles_reaching(*c.m, t, {0, 0, 2048, 2048}, out, light_facing_winding(*c.m, local_to_map));
+        // The kept triangles come in the mesh's order.
+        std::vector<bool> kept(c.m->triangle_count());
+        for (std::size_t tri = 0, o = 0; tri < kept.size() && o < out.size(); ++tri)
+            if (std::equal(out.begin() + static_cast<std::ptrdiff_t>(o), out.begin() + static_cast<std::ptrdiff_t>(o) + 3,
+                           c.m->indices.begin() + static_cast<std::ptrdiff_t>(tri * 3))) {
+                kept[tri] = true;
+                o += 3;
+            }
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(local_to_map)));
+        int front = 0;
+        for (std::size_t tri = 0; tri < kept.size(); ++tri) {
+            const std::uint32_t* i = &c.m->indices[tri * 3];
+            const vec3 a = c.m->positions[i[0]], b = c.m->positions[i[1]], d = c.m->positions[i[2]];
+            vec3 outward = glm::cross(b - a, d - a);
+            if (glm::length(outward) < 1e-6f)
+                continue;  // collapsed at a pole: writes nothing either way
+            if (glm::dot(outward, a + b + d) < 0)  // every shape here is convex around its origin
+                outward = -outward;
+            const float towards_depth = (normals * outward).z;
+            if (c.both_sides || !std::isfinite(towards_depth)) {
+                EXPECT_TRUE(kept[tri]) << "triangle " << tri;
+                continue;
+            }
+            if (std::fabs(towards_depth) < 1e-3f * glm::length(normals * outward))
+                continue;  // edge on: either way
+            front += towards_depth < 0;
+            EXPECT_EQ(kept[tri], towards_depth < 0) << "triangle " << tri;
+        }
+        if (!c.both_sides) {
+            EXPECT_GT(front, 0);
+        }
+    }
 }
 
 TEST(ShadowTriangles, PositionsFollowTheMapTransform) {
