@@ -435,9 +435,12 @@ void shadow_share_interleaved(sdl_gl_window& window, int frames) {
         sum.seconds += c.seconds;
         sum.cpu += c.cpu;
     }
-    std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame (processor time: %.2fx), interleaved\n",
-                "  the shadows' share", (on.seconds - off.seconds) * 1000 / (frames * 3 / 4),
-                (on.seconds - off.seconds) / off.seconds, (on.cpu - off.cpu) / off.cpu);
+    const double timed = frames * 3 / 4;
+    std::printf("%-24s %10.2f ms a frame, %.2fx the rest of the frame (processor time: %.2fx), interleaved"
+                " (%.2f / %.2f ms)\n",
+                "  the shadows' share", (on.seconds - off.seconds) * 1000 / timed,
+                (on.seconds - off.seconds) / off.seconds, (on.cpu - off.cpu) / off.cpu, on.seconds * 1000 / timed,
+                off.seconds * 1000 / timed);
 }
 
 // The 161st frame of `scene` (after the warm-up and 100 more), the same in every run.

@@ -185,6 +185,7 @@ struct gl_renderer::state {
     std::size_t uploads_in_frames = 0;
     GLuint shadow_fbo = 0, shadow_map = 0;
     bool shadow_map_failed = false;
+    bool software = false;  // a rasterizer on the processor (see draw)
     std::unordered_map<const mesh*, shadow_mesh> shadow_meshes;
     GLuint shadow_ibo = 0;
     std::size_t shadow_ibo_capacity = 0;
@@ -673,6 +674,10 @@ std::unique_ptr<gl_renderer> gl_renderer::create(std::string* error) {
               std::to_string(version / 10) + "." + std::to_string(version % 10);
     } else {
         std::unique_ptr<gl_renderer> r(new gl_renderer());
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader"})
+            r->gl_->software = r->gl_->software || renderer.find(soft) != std::string::npos;
         if (r->gl_->build(why))
             return r;
     }
@@ -735,14 +740,22 @@ void gl_renderer::draw(const frame_plan& plan, bool view, int width, int height)
     glBindVertexArray(0);
 
     const bool shadows = plan.shadows && s.ensure_shadow_map();
-    if (shadows)
+    if (shadows) {
         s.shadow_pass(plan);
+        // A rasterizer on the processor must finish the map before the first draw that reads
+        // it; waiting there, after the frame's clear, it draws that clear as a pass of its own and
+        // the frame then loads what it cleared. Waiting before the clear spares both.
+        if (s.software)
+            glFinish();
+    }
     glViewport(0, 0, width, height);
     glClearColor(plan.clear_color.r, plan.clear_color.g, plan.clear_color.b, plan.clear_color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // Without shadows the map is not bound: a processor-side rasterizer runs the lookups behind
+    // a branch for every fragment all the same, and with no texture they cost next to nothing.
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.shadow_map);
+    glBindTexture(GL_TEXTURE_2D, shadows ? s.shadow_map : 0);
     s.upload_sprites(plan);
     bool any_text = false;
     for (const draw_item& item : plan.transparent)
