@@ -104,6 +104,9 @@ constexpr long kept_ahead_frames = 240;
 // A fade frame's share of uploading ahead.
 constexpr std::chrono::milliseconds upload_ahead_budget{4};
 
+// The shadow pass's constant depth offset: four steps of 24-bit depth, in the 16-bit map's steps.
+constexpr float shadow_offset_units = 4.0f / 256;
+
 GLint uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
 }
@@ -466,11 +469,13 @@ struct gl_renderer::state {
     bool ensure_shadow_map() {
         if (shadow_fbo || shadow_map_failed)
             return shadow_fbo != 0;
-        // A depth texture compared in the shader, filtered for soft edges.
+        // A depth texture compared in the shader, filtered for soft edges. Sixteen bits step a few
+        // millimetres over the map's depth range, far finer than the lookups' bias, at half the
+        // memory and reading of twenty-four.
         glGenTextures(1, &shadow_map);
         glBindTexture(GL_TEXTURE_2D, shadow_map);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, frame_plan::shadow_map_size, frame_plan::shadow_map_size,
-                     0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, frame_plan::shadow_map_size, frame_plan::shadow_map_size,
+                     0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         // It wraps: each world cell of the light's grid keeps its texel as the box moves.
@@ -573,7 +578,7 @@ struct gl_renderer::state {
         glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
         glEnable(GL_POLYGON_OFFSET_FILL);
         // The constant part of the offset in the map's depth scale, the same distance as in the box's.
-        glPolygonOffset(2.0f, 4.0f * plan.shadow_lookup.z);
+        glPolygonOffset(2.0f, shadow_offset_units * plan.shadow_lookup.z);
         glUseProgram(depth.id);
         glEnable(GL_SCISSOR_TEST);
         std::size_t next = 0;
@@ -615,7 +620,7 @@ struct gl_renderer::state {
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
         glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(2.0f, 4.0f);
+        glPolygonOffset(2.0f, shadow_offset_units);
         glUseProgram(depth.id);
         glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &plan.shadow_view_projection[0][0]);
         // Only the texels the view can read are cleared and drawn, band by band, each with the
