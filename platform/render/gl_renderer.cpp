@@ -34,10 +34,18 @@ struct shadow_mesh {
     GLuint vbo = 0, vao = 0;
 };
 
-// One caster's triangles that reach one band of the shadow map: a range of the frame's list.
+// One caster's triangles that reach one rectangle of the shadow map: a range of the frame's list.
 struct shadow_draw {
     std::size_t caster = 0;
     std::uint32_t first = 0, count = 0;
+};
+
+// A rectangle of the shadow map the frame draws: its texels, the matrix placing the world in the
+// map for it (times each caster's model matrix), and its range of the frame's shadow_draws.
+struct shadow_rect {
+    texel_rect texels;
+    mat4 to_map{1.0f};
+    std::size_t first = 0, last = 0;
 };
 
 struct quantised_hash {
@@ -193,12 +201,12 @@ struct gl_renderer::state {
     GLuint shadow_ibo = 0;
     std::size_t shadow_ibo_capacity = 0;
     std::vector<std::uint32_t> shadow_indices;
-    std::vector<std::vector<shadow_draw>> shadow_draws;  // by band
+    std::vector<shadow_draw> shadow_draws;  // rectangle after rectangle
+    std::vector<shadow_rect> shadow_rects;
+    std::vector<std::uint32_t> rect_casters;  // the casters one band is picked from
     std::vector<vec2> shadow_texels;
     shadow_cache kept_shadows;
     shadow_cache::work shadow_work;
-    std::vector<shadow_draw> piece_draws;                  // the work's pieces' draws, piece after piece
-    std::vector<std::pair<std::size_t, std::size_t>> piece_ranges;  // each piece's range of piece_draws
     GLuint sprite_vao = 0, sprite_vbo = 0;
     std::size_t sprite_capacity = 0;
     std::shared_ptr<const gl_font_texture> font;  // shared with the UI
@@ -502,33 +510,30 @@ struct gl_renderer::state {
         return shadow_fbo != 0;
     }
 
-    // Each band's triangles, caster by caster, into one index list: only those that can write a
-    // texel of the band, and of a closed caster only the side facing the light (see
-    // shadow_triangles.h), so small, finely built casters cost a fraction.
-    void pick_shadow_triangles(const frame_plan& plan) {
+    // Starts a frame's picking: no triangles, no rectangles.
+    void clear_shadow_picks() {
         shadow_indices.clear();
-        shadow_draws.resize(plan.shadow_region.size());
-        for (auto& band : shadow_draws)
-            band.clear();
-        for (std::size_t i = 0; i < plan.shadow_casters.size(); ++i) {
-            const draw_item& item = plan.shadow_casters[i];
-            const mat4 local_to_map = plan.shadow_view_projection * item.model;
-            const shadow_winding keep = light_facing_winding(*item.mesh, local_to_map);
-            bool placed = false;
-            for (std::size_t b = 0; b < plan.shadow_region.size(); ++b) {
-                if (!plan.shadow_footprints[i].overlaps(plan.shadow_region[b]))
-                    continue;
-                if (!placed)
-                    shadow_texel_positions(*item.mesh, local_to_map, frame_plan::shadow_map_size, shadow_texels);
-                placed = true;
-                const auto first = static_cast<std::uint32_t>(shadow_indices.size());
-                const auto count = static_cast<std::uint32_t>(shadow_triangles_reaching(
-                    *item.mesh, shadow_texels, plan.shadow_region[b], shadow_indices, keep));
-                if (count > 0)
-                    shadow_draws[b].push_back({i, first, count});
-            }
+        shadow_draws.clear();
+        shadow_rects.clear();
+    }
+
+    // Appends the listed casters' triangles that can write a texel of `texels`, into one index
+    // list: of a closed caster only the side facing the light (see shadow_triangles.h), so small,
+    // finely built casters cost a fraction. Then the rectangle itself, with its range.
+    void pick_rect(const std::vector<draw_item>& casters, const std::vector<std::uint32_t>& listed,
+                   const mat4& to_map, const texel_rect& texels) {
+        const std::size_t first = shadow_draws.size();
+        for (std::uint32_t i : listed) {
+            const draw_item& item = casters[i];
+            const mat4 local_to_map = to_map * item.model;
+            shadow_texel_positions(*item.mesh, local_to_map, frame_plan::shadow_map_size, shadow_texels);
+            const auto start = static_cast<std::uint32_t>(shadow_indices.size());
+            const auto count = static_cast<std::uint32_t>(shadow_triangles_reaching(
+                *item.mesh, shadow_texels, texels, shadow_indices, light_facing_winding(*item.mesh, local_to_map)));
+            if (count > 0)
+                shadow_draws.push_back({i, start, count});
         }
-        upload_shadow_indices();
+        shadow_rects.push_back({texels, to_map, first, shadow_draws.size()});
     }
 
     void upload_shadow_indices() {
@@ -543,95 +548,30 @@ struct gl_renderer::state {
         glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     }
 
-    // Each listed caster's triangles that reach a piece, as index ranges.
-    void pick_piece(const frame_plan& plan, const shadow_cache::piece& pc) {
-        const std::size_t start = piece_draws.size();
-        const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
-        for (std::uint32_t i : pc.casters) {
-            const draw_item& item = plan.shadow_cache_casters[i];
-            const mat4 local_to_map = grid * item.model;
-            shadow_texel_positions(*item.mesh, local_to_map, frame_plan::shadow_map_size, shadow_texels);
-            const auto first = static_cast<std::uint32_t>(shadow_indices.size());
-            const auto count = static_cast<std::uint32_t>(shadow_triangles_reaching(
-                *item.mesh, shadow_texels, pc.texels, shadow_indices, light_facing_winding(*item.mesh, local_to_map)));
-            if (count > 0)
-                piece_draws.push_back({i, first, count});
-        }
-        piece_ranges.emplace_back(start, piece_draws.size());
-    }
-
-    // The kept map: only the pieces the cache names are drawn, each with the grid's matrix for
-    // the world cells it holds and the triangles that reach it.
-    void kept_shadow_pass(const frame_plan& plan) {
-        kept_shadows.plan(plan, shadow_work);
-        shadow_indices.clear();
-        piece_draws.clear();
-        piece_ranges.clear();
-        for (const auto& pc : shadow_work.refresh)
-            pick_piece(plan, pc);
-        for (const auto& pc : shadow_work.moving)
-            pick_piece(plan, pc);
+    // Draws every picked rectangle into the map, the first `cleared` of them cleared first, with
+    // `units` the polygon offset's constant part.
+    void draw_shadow_rects(const std::vector<draw_item>& casters, std::size_t cleared, float units) {
         upload_shadow_indices();
-
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
         glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
         glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
         glEnable(GL_POLYGON_OFFSET_FILL);
-        // The constant part of the offset in the map's depth scale, the same distance as in the box's.
-        glPolygonOffset(2.0f, shadow_offset_units * plan.shadow_lookup.z);
+        glPolygonOffset(2.0f, units);
         glUseProgram(depth.id);
         glEnable(GL_SCISSOR_TEST);
-        std::size_t next = 0;
-        auto draw_pieces = [&](const std::vector<shadow_cache::piece>& pieces, bool clear) {
-            for (const auto& pc : pieces) {
-                const auto [first, last] = piece_ranges[next++];
-                if (!clear && first == last)
-                    continue;
-                const mat4 grid = plan.shadow_grid_matrix(pc.first_x, pc.first_y);
-                glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &grid[0][0]);
-                glScissor(pc.texels.x0, pc.texels.y0, pc.texels.x1 - pc.texels.x0, pc.texels.y1 - pc.texels.y0);
-                if (clear)
-                    glClear(GL_DEPTH_BUFFER_BIT);
-                for (std::size_t k = first; k < last; ++k) {
-                    const shadow_draw& d = piece_draws[k];
-                    const draw_item& item = plan.shadow_cache_casters[d.caster];
-                    bind_shadow_mesh(item.mesh);
-                    glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
-                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
-                                   reinterpret_cast<void*>(static_cast<std::size_t>(d.first) * sizeof(std::uint32_t)));
-                }
-            }
-        };
-        draw_pieces(shadow_work.refresh, true);
-        draw_pieces(shadow_work.moving, false);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-
-    void shadow_pass(const frame_plan& plan) {
-        if (plan.shadow_cache)
-            return kept_shadow_pass(plan);
-        // A plan of its own (a warm-up): drawn in the box's terms, over whatever the map kept.
-        kept_shadows.forget();
-        pick_shadow_triangles(plan);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo);
-        glViewport(0, 0, frame_plan::shadow_map_size, frame_plan::shadow_map_size);
-        glDisable(GL_CULL_FACE);  // thin and one-sided surfaces cast too
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(2.0f, shadow_offset_units);
-        glUseProgram(depth.id);
-        glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &plan.shadow_view_projection[0][0]);
-        // Only the texels the view can read are cleared and drawn, band by band, each with the
-        // casters that reach it; the rest keep older depth that nothing samples.
-        glEnable(GL_SCISSOR_TEST);
-        for (std::size_t b = 0; b < plan.shadow_region.size(); ++b) {
-            const texel_rect& band = plan.shadow_region[b];
-            glScissor(band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            for (const shadow_draw& d : shadow_draws[b]) {
-                const draw_item& item = plan.shadow_casters[d.caster];
+        for (std::size_t r = 0; r < shadow_rects.size(); ++r) {
+            const shadow_rect& rect = shadow_rects[r];
+            const bool clear = r < cleared;
+            if (!clear && rect.first == rect.last)
+                continue;
+            glUniformMatrix4fv(depth.shadow_view_projection, 1, GL_FALSE, &rect.to_map[0][0]);
+            const texel_rect& t = rect.texels;
+            glScissor(t.x0, t.y0, t.x1 - t.x0, t.y1 - t.y0);
+            if (clear)
+                glClear(GL_DEPTH_BUFFER_BIT);
+            for (std::size_t k = rect.first; k < rect.last; ++k) {
+                const shadow_draw& d = shadow_draws[k];
+                const draw_item& item = casters[d.caster];
                 bind_shadow_mesh(item.mesh);
                 glUniformMatrix4fv(depth.model, 1, GL_FALSE, &item.model[0][0]);
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
@@ -642,6 +582,39 @@ struct gl_renderer::state {
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // The kept map: only the pieces the cache names are drawn, each through the grid's matrix
+    // for the world cells it holds, with the triangles that reach it: first the pieces cleared
+    // and drawn again with the still casters, then the moving casters over what is there.
+    void kept_shadow_pass(const frame_plan& plan) {
+        kept_shadows.plan(plan, shadow_work);
+        clear_shadow_picks();
+        for (const auto* pieces : {&shadow_work.refresh, &shadow_work.moving})
+            for (const auto& pc : *pieces)
+                pick_rect(plan.shadow_cache_casters, pc.casters, plan.shadow_grid_matrix(pc.first_x, pc.first_y),
+                          pc.texels);
+        // The constant part of the offset in the map's depth scale, the same distance as in the box's.
+        draw_shadow_rects(plan.shadow_cache_casters, shadow_work.refresh.size(),
+                          shadow_offset_units * plan.shadow_lookup.z);
+    }
+
+    void shadow_pass(const frame_plan& plan) {
+        if (plan.shadow_cache)
+            return kept_shadow_pass(plan);
+        // A plan of its own (a warm-up): drawn in the box's terms, over whatever the map kept.
+        // Only the texels the view can read are cleared and drawn, band by band, each with the
+        // casters that reach it; the rest keep older depth that nothing samples.
+        kept_shadows.forget();
+        clear_shadow_picks();
+        for (const texel_rect& band : plan.shadow_region) {
+            rect_casters.clear();
+            for (std::size_t i = 0; i < plan.shadow_casters.size(); ++i)
+                if (plan.shadow_footprints[i].overlaps(band))
+                    rect_casters.push_back(static_cast<std::uint32_t>(i));
+            pick_rect(plan.shadow_casters, rect_casters, plan.shadow_view_projection, band);
+        }
+        draw_shadow_rects(plan.shadow_casters, shadow_rects.size(), shadow_offset_units);
     }
 
     void frame_uniforms(const frame_plan& plan, bool shadows) {
